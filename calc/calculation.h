@@ -1,0 +1,22 @@
+#pragma once
+// One whole calculation, as the Calculate command runs it: every text is
+// produced before any is shown, so a failure leaves nothing half-written.
+
+#include <string>
+#include <vector>
+
+#include "calc/camera_rates.h"
+#include "calc/storage.h"
+
+namespace calc {
+
+struct TCalculation {
+  TRatePlan Plan;
+  TStorageResult Storage;
+  std::vector<std::string> CameraRateTexts; // one per camera in use
+};
+
+TCalculation Calculate(const TRecordSettings &settings,
+                       char decimalSeparator = '.');
+
+} // namespace calc

@@ -1,0 +1,259 @@
+#include "calc/number_text.h"
+
+#include <array>
+#include <cmath>
+
+#include "calc/errors.h"
+
+namespace calc {
+namespace {
+
+constexpr long double kTwoTo63 = 9223372036854775808.0L;
+
+// 10^0 .. 10^27 are exact in extended precision.
+constexpr int kExactPowers = 28;
+constexpr auto kPowersOfTen = [] {
+  std::array<long double, kExactPowers> p{};
+  long double v = 1;
+  for (int i = 0; i < kExactPowers; ++i, v *= 10) p[i] = v;
+  return p;
+}();
+
+// 10^n for n >= 0 by square and multiply in extended precision.
+long double PowerOfTen(unsigned n) {
+  if (n < kExactPowers) return kPowersOfTen[n];
+  long double result = 1, base = 10;
+  while (n != 0) {
+    if (n & 1u) result *= base;
+    base *= base;
+    n >>= 1;
+  }
+  return result;
+}
+
+// Rounds to the nearest integer, halves to even, whatever the rounding mode.
+long double RoundHalfEven(long double q) {
+  const long double lower = std::floor(q);
+  const long double diff = q - lower; // exact
+  if (diff > 0.5L) return lower + 1;
+  if (diff < 0.5L) return lower;
+  return std::fmod(lower, 2.0L) == 0 ? lower : lower + 1;
+}
+
+bool FitsInt64(long double v) { return v >= -kTwoTo63 && v < kTwoTo63; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+[[noreturn]] void FailInteger(std::string_view text) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+[[noreturn]] void FailFloat(std::string_view text) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+// The 15 significant digits of a finite non-zero magnitude and its decimal
+// exponent E (value = 0.d1d2... * 10^E), trailing zeros dropped.
+struct Digits {
+  std::string digits;
+  int exponent = 0;
+};
+
+Digits SignificantDigits(long double magnitude) {
+  constexpr std::uint64_t kLow = 100000000000000000ULL;  // 10^17
+  constexpr std::uint64_t kHigh = 1000000000000000000ULL; // 10^18
+  int exponent = std::ilogb(magnitude) * 30103 / 100000 + 1; // estimate of E
+  std::uint64_t n = 0;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int scale = 18 - exponent;
+    const long double scaled = scale >= 0 ? magnitude * PowerOfTen(scale)
+                                          : magnitude / PowerOfTen(-scale);
+    const long double rounded = RoundHalfEven(scaled);
+    if (rounded < kLow) {
+      --exponent;
+    } else if (rounded > kHigh) {
+      ++exponent;
+    } else {
+      n = static_cast<std::uint64_t>(rounded);
+      break;
+    }
+  }
+  if (n == kHigh) { // rounding carried into a 19th digit
+    n = kLow;
+    ++exponent;
+  }
+  // Cut the 18 digits to 15, rounding up on a 16th digit of 5 or more.
+  std::uint64_t kept = n / 1000;
+  if (n % 1000 >= 500) ++kept;
+  if (kept == 1000000000000000ULL) { // carry out of the first digit
+    kept = 1;
+    ++exponent;
+  }
+  Digits d;
+  d.digits = std::to_string(kept);
+  d.exponent = exponent;
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+} // namespace
+
+double StoreDouble(long double value) {
+  const double stored = static_cast<double>(value);
+  if (std::isinf(stored) && !std::isinf(value)) throw EOverflow();
+  return stored;
+}
+
+std::int32_t TruncToInt32(long double value) {
+  const long double t = std::trunc(value);
+  const std::int64_t wide =
+      FitsInt64(t) ? static_cast<std::int64_t>(t) : INT64_MIN; // NaN fails FitsInt64
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(wide));
+}
+
+double RoundToDigits(double value, int power) {
+  long double scale = PowerOfTen(static_cast<unsigned>(power < 0 ? -(long long)power : power));
+  if (std::isinf(scale)) throw EOverflow();
+  if (power < 0) scale = 1 / scale;
+  const double factor = StoreDouble(scale);
+  if (factor == 0) {
+    if (value == 0 || std::isnan(value)) throw EInvalidOp();
+    if (!std::isinf(value)) throw EZeroDivide();
+    throw EInvalidOp(); // infinity cannot be rounded to an integer
+  }
+  const long double quotient = static_cast<long double>(value) / factor;
+  const long double n = RoundHalfEven(quotient);
+  if (!FitsInt64(n)) throw EInvalidOp(); // also NaN and infinity
+  return StoreDouble(n * static_cast<long double>(factor));
+}
+
+std::string FormatGeneral(double value, char decimalSeparator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+
+  const Digits d = SignificantDigits(std::fabs(static_cast<long double>(value)));
+  const int e = d.exponent;
+  std::string text = value < 0 ? "-" : "";
+  if (e >= -3 && e <= 15) {
+    if (e <= 0) {
+      text += '0';
+    } else {
+      text += d.digits.substr(0, static_cast<size_t>(e));
+      if (d.digits.size() < static_cast<size_t>(e)) text.append(e - d.digits.size(), '0');
+    }
+    if (d.digits.size() > static_cast<size_t>(e > 0 ? e : 0)) {
+      text += decimalSeparator;
+      if (e < 0) text.append(static_cast<size_t>(-e), '0');
+      text += d.digits.substr(static_cast<size_t>(e > 0 ? e : 0));
+    }
+  } else {
+    text += d.digits[0];
+    if (d.digits.size() > 1) {
+      text += decimalSeparator;
+      text += d.digits.substr(1);
+    }
+    text += 'E';
+    const int shown = e - 1;
+    if (shown < 0) text += '-';
+    text += std::to_string(shown < 0 ? -shown : shown);
+  }
+  return text;
+}
+
+std::string FormatInteger(std::int32_t value) { return std::to_string(value); }
+
+std::int32_t ParseInteger(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const std::string_view rest = text.substr(i);
+
+  size_t hexStart = 0;
+  if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X')) {
+    hexStart = 1;
+  } else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+    hexStart = 2;
+  }
+  if (hexStart != 0) {
+    const std::string_view digits = rest.substr(hexStart);
+    if (digits.empty()) FailInteger(text);
+    std::uint32_t pattern = 0;
+    int significant = 0;
+    for (char c : digits) {
+      const int v = HexValue(c);
+      if (v < 0) FailInteger(text);
+      if (significant > 0 || v != 0) ++significant;
+      if (significant > 8) FailInteger(text);
+      pattern = (pattern << 4) | static_cast<std::uint32_t>(v);
+    }
+    return static_cast<std::int32_t>(pattern);
+  }
+
+  size_t j = 0;
+  bool negative = false;
+  if (j < rest.size() && (rest[j] == '+' || rest[j] == '-')) negative = rest[j++] == '-';
+  if (j == rest.size()) FailInteger(text);
+  std::int64_t magnitude = 0;
+  for (; j < rest.size(); ++j) {
+    if (!IsDigit(rest[j])) FailInteger(text);
+    magnitude = magnitude * 10 + (rest[j] - '0');
+    if (magnitude > 2147483648LL) FailInteger(text);
+  }
+  if (!negative && magnitude > 2147483647LL) FailInteger(text);
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+long double ParseFloat(std::string_view text, char decimalSeparator) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && text[begin] == ' ') ++begin;
+  while (end > begin && text[end - 1] == ' ') --end;
+  const std::string_view s = text.substr(begin, end - begin);
+
+  size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+  long double mantissa = 0;
+  bool seenDigitOrSeparator = false;
+  int fractionDigits = 0;
+  for (; i < s.size() && IsDigit(s[i]); ++i) {
+    mantissa = mantissa * 10 + (s[i] - '0');
+    seenDigitOrSeparator = true;
+  }
+  if (i < s.size() && s[i] == decimalSeparator) {
+    seenDigitOrSeparator = true;
+    for (++i; i < s.size() && IsDigit(s[i]); ++i) {
+      mantissa = mantissa * 10 + (s[i] - '0');
+      ++fractionDigits;
+    }
+  }
+  if (!seenDigitOrSeparator) FailFloat(text);
+
+  int exponent = 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
+    for (; i < s.size() && IsDigit(s[i]) && exponent < 500; ++i) exponent = exponent * 10 + (s[i] - '0');
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != s.size()) FailFloat(text); // anything left, also an exponent digit beyond 500
+
+  const int scale = exponent - fractionDigits;
+  long double value = mantissa;
+  if (value != 0 && !std::isinf(value)) {
+    value = scale >= 0 ? value * PowerOfTen(static_cast<unsigned>(scale))
+                       : value / PowerOfTen(static_cast<unsigned>(-scale));
+  }
+  if (std::isinf(value)) FailFloat(text);
+  return negative ? -value : value;
+}
+
+} // namespace calc

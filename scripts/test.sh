@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine, builds the calculator twice (-O0 and -O2) and runs
+# every test. The calculation's texts must not depend on the optimisation level.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/setup.sh
+jobs=$(nproc)
+
+# -O0: the calculation and its tests only.
+cmake -S . -B build/o0 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" \
+      -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF >/dev/null
+cmake --build build/o0 -j "$jobs"
+ctest --test-dir build/o0 --output-on-failure -j "$jobs"
+
+# -O2: everything, windows included (headless).
+cmake -S . -B build/o2 -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+cmake --build build/o2 -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/o2 --output-on-failure -j "$jobs"
+
+# Same inputs, same texts at both optimisation levels.
+build/o0/tests/calc_dump > build/o0/calc_dump.txt
+build/o2/tests/calc_dump > build/o2/calc_dump.txt
+if ! cmp -s build/o0/calc_dump.txt build/o2/calc_dump.txt; then
+  echo "test: the -O0 and -O2 builds give different texts:" >&2
+  diff build/o0/calc_dump.txt build/o2/calc_dump.txt | head -20 >&2
+  exit 1
+fi
+echo "test: -O0 and -O2 texts identical ($(wc -l < build/o2/calc_dump.txt) lines)"
+echo "test: all tests passed"
