@@ -33,11 +33,15 @@ long double PowerOfTen(unsigned n) {
 
 // Rounds to the nearest integer, halves to even, whatever the rounding mode.
 long double RoundHalfEven(long double q) {
+  // Beyond the 64-bit range q is an integer already and callers refuse it;
+  // NaN falls through as well.
+  if (!(std::fabs(q) < kTwoTo63)) return q;
   const long double lower = std::floor(q);
   const long double diff = q - lower; // exact
   if (diff > 0.5L) return lower + 1;
   if (diff < 0.5L) return lower;
-  return std::fmod(lower, 2.0L) == 0 ? lower : lower + 1;
+  const bool even = (static_cast<std::int64_t>(lower) & 1) == 0;
+  return even ? lower : lower + 1;
 }
 
 bool FitsInt64(long double v) { return v >= -kTwoTo63 && v < kTwoTo63; }
