@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DRC_BUILD_TESTS=OFF -DRC_BUILD_BENCH=OFF >/dev/null
 cmake --build build/run -j "$(nproc)"
-exec build/run/app/record-calculator
+exec build/run/app/Calculator

@@ -1,0 +1,183 @@
+#include "ui/Unit1.h"
+
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStringList>
+
+#include "ui/control_events.h"
+#include "ui/form_extras.h"
+#include "ui/handler_guard.h"
+#include "ui/indicator_style.h"
+#include "ui/label_caption.h"
+#include "ui/text_colour.h"
+#include "ui/window_fonts.h"
+
+TCalculator *Calculator = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 802;
+constexpr int kClientHeight = 552;
+
+// The camera rows: one every 25 pixels below the column headings, in
+// "MS Sans Serif" 9 pt (12 pixels at 96 pixels per inch).
+constexpr int kRowPitch = 25;
+constexpr int kRowFontPixels = 12;
+constexpr int kRowHeight = 21;
+constexpr int kAlarmBoxHeight = 17;
+const QStringList kAlarmRecordModes{"NORMAL", "DOUBLE", "INTERLEAVED", "EXCLUSIVE"};
+constexpr int kPresetMode = 2; // INTERLEAVED
+
+} // namespace
+
+TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
+  InstallFontSubstitutes();
+  setupUi(this);
+  ApplyFormExtras(this);
+  SetClientSize(kClientWidth, kClientHeight);
+  OnUserSelection(CBox_CAM, this, &TCalculator::CBox_CAMChange);
+
+  // The normal record rates 1 to 60, with 30 selected (the form's "1" gives
+  // way to it).
+  for (int rate = 1; rate <= 60; ++rate)
+    ComboBox5->addItem(QString::number(rate));
+  ComboBox5->setCurrentIndex(29);
+
+  CreateCameraRows();
+  ShowCameraRows(CBox_CAM->currentIndex() + 1);
+  AlarmCount = 0;
+  UseFormIndicatorMetrics(this);
+
+  // Qt paints every widget double-buffered already.
+}
+
+TCalculator::~TCalculator() {
+  RunGuarded([this] { FormDestroy(); });
+}
+
+void TCalculator::CreateCameraRows() {
+  // Each row control takes APanel's font with only the size changed.
+  QFont rowFont = APanel->font();
+  rowFont.setPixelSize(kRowFontPixels);
+  QWidget *previousInTabOrder = ComBox_Hr;
+
+  for (int i = 0; i < kCameraRows; ++i) {
+    const int y = kRowPitch * i;
+    const QString number = QString::number(i + 1);
+
+    auto *label = new QLabel(APanel);
+    label->setObjectName("CamLabel" + number);
+    label->setFont(rowFont);
+    label->setTextFormat(Qt::PlainText);
+    label->move(15, 135 + y);
+    SetCaption(label, "CAM" + number);
+    label->hide();
+    CamLabels[i] = label;
+
+    auto *modeBox = new QComboBox(APanel);
+    modeBox->setObjectName("CamModeBox" + number);
+    modeBox->setFont(rowFont);
+    modeBox->addItems(kAlarmRecordModes);
+    modeBox->setCurrentIndex(kPresetMode);
+    modeBox->setGeometry(85, 131 + y, 120, kRowHeight);
+    modeBox->hide();
+    CamModeBoxes[i] = modeBox;
+
+    auto *alarmBox = new QCheckBox(APanel);
+    alarmBox->setObjectName("CamAlarmBox" + number);
+    alarmBox->setFont(rowFont);
+    alarmBox->setGeometry(265, 135 + y, 20, kAlarmBoxHeight);
+    alarmBox->hide();
+    OnStateChange(alarmBox, this, &TCalculator::C_CBoxArrayClick);
+    CamAlarmBoxes[i] = alarmBox;
+
+    auto *rateEdit = new QLineEdit(APanel);
+    rateEdit->setObjectName("CamRateEdit" + number);
+    rateEdit->setFont(rowFont);
+    rateEdit->setGeometry(342, 131 + y, 40, kRowHeight);
+    SetTextColour(rateEdit, text_colour::kRed);
+    rateEdit->setFrame(false);
+    rateEdit->setReadOnly(true);
+    rateEdit->setFocusPolicy(Qt::ClickFocus); // no tab stop
+    rateEdit->hide();
+    CamRateEdits[i] = rateEdit;
+
+    QWidget::setTabOrder(previousInTabOrder, modeBox);
+    QWidget::setTabOrder(modeBox, alarmBox);
+    previousInTabOrder = alarmBox;
+  }
+}
+
+void TCalculator::ShowCameraRows(int count) {
+  for (int i = 0; i < count && i < kCameraRows; ++i) {
+    CamLabels[i]->show();
+    CamModeBoxes[i]->show();
+    CamAlarmBoxes[i]->show();
+    CamRateEdits[i]->show();
+  }
+}
+
+void TCalculator::CBox_CAMChange() {
+  const int count = CBox_CAM->currentIndex() + 1;
+  for (int i = 0; i < kCameraRows; ++i) {
+    const bool shown = i < count;
+    CamLabels[i]->setVisible(shown);
+    CamModeBoxes[i]->setVisible(shown);
+    CamAlarmBoxes[i]->setVisible(shown);
+    // Unticking a ticked box runs C_CBoxArrayClick.
+    CamAlarmBoxes[i]->setChecked(false);
+    CamRateEdits[i]->setVisible(shown);
+    CamRateEdits[i]->setText(QString());
+  }
+}
+
+void TCalculator::C_CBoxArrayClick() {
+  const int visibleRows = CBox_CAM->currentIndex() + 1;
+  AlarmCount = 0;
+  for (int i = 0; i < visibleRows && i < kCameraRows; ++i)
+    if (CamAlarmBoxes[i]->isChecked())
+      ++AlarmCount;
+  ApplyAlarmHighlight();
+}
+
+// Red marks the pair of settings the calculation will use: the alarm record
+// rate and quality while any camera's alarm is active, else the normal ones.
+void TCalculator::ApplyAlarmHighlight() {
+  const bool alarm = AlarmCount > 0;
+  const QColor normalColour = alarm ? text_colour::kBlack : text_colour::kRed;
+  const QColor alarmColour = alarm ? text_colour::kRed : text_colour::kBlack;
+  for (QLabel *label : {GLabel6, GLabel7, GLabelB})
+    SetTextColour(label, normalColour);
+  for (QLabel *label : {GLabel8, GLabel9, GLabelC})
+    SetTextColour(label, alarmColour);
+}
+
+void TCalculator::FormDestroy() {
+  // The camera rows are children of APanel and go with the window; there is
+  // nothing else to free.
+}
+
+void TCalculator::SetClientSize(int width, int height) {
+  QMenuBar *menu = menuBar();
+  const int menuHeight = menu->hasHeightForWidth() ? menu->heightForWidth(width)
+                                                   : menu->sizeHint().height();
+  resize(width, height + menuHeight);
+}
+
+void TCalculator::showEvent(QShowEvent *event) {
+  // Centred on the screen the first time it is shown, like the form's
+  // position setting asks; later showings keep the user's placement.
+  if (!placed_ && !event->spontaneous()) {
+    placed_ = true;
+    CentreOnScreen();
+  }
+  QMainWindow::showEvent(event);
+}
+
+void TCalculator::CentreOnScreen() {
+  const QRect area = screen()->geometry();
+  const QRect frame = frameGeometry();
+  move(area.x() + (area.width() - frame.width()) / 2,
+       area.y() + (area.height() - frame.height()) / 2);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The calculator's main window: the recorder settings on the left, the
+// choice of what to calculate, the input and result fields and one row per
+// camera on the right. Built from Unit1.ui, then the constructor adds the
+// rate list of the normal record rate and the 16 camera rows.
+
+#include <array>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+
+#include "calc/settings.h"
+#include "ui_Unit1.h"
+
+// The controls of the form description are public members named as in the
+// form (GBox, CBox_CAM, Edit_HDD, ...), like the camera rows below.
+class TCalculator : public QMainWindow, public Ui::TCalculator {
+  Q_OBJECT
+
+public:
+  static constexpr int kCameraRows = calc::kMaxCameras;
+
+  explicit TCalculator(QWidget *parent = nullptr);
+  ~TCalculator() override;
+
+  // One entry per camera row, index 0..15 (camera number index + 1). Owned
+  // by the window, placed in APanel.
+  std::array<QLabel *, kCameraRows> CamLabels{};
+  std::array<QComboBox *, kCameraRows> CamModeBoxes{};
+  std::array<QCheckBox *, kCameraRows> CamAlarmBoxes{};
+  std::array<QLineEdit *, kCameraRows> CamRateEdits{};
+  // Ticked alarm boxes among the visible rows.
+  int AlarmCount = 0;
+
+public slots:
+  // A camera count was chosen in CBox_CAM: shows that many rows, hides the
+  // rest, clears every tick and rate field; the mode choices stay.
+  void CBox_CAMChange();
+  // An alarm box changed state: recounts the ticks and recolours the labels
+  // of the settings the calculation will use.
+  void C_CBoxArrayClick();
+  // Runs when the window is destroyed.
+  void FormDestroy();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  void CreateCameraRows();
+  void ShowCameraRows(int count);
+  void ApplyAlarmHighlight();
+  void SetClientSize(int width, int height);
+  void CentreOnScreen();
+
+  bool placed_ = false;
+};
+
+// The main window, created first by the program's entry point.
+extern TCalculator *Calculator;
