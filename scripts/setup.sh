@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   fonts-urw-base35 fonts-liberation2 fontconfig
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
