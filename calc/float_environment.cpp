@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <fpu_control.h>
+#include <xmmintrin.h>
 
 namespace calc {
 
@@ -13,10 +14,14 @@ bool EnsureFloatEnvironment() {
   // Faults stay masked: they are detected by the calculation itself.
   const fpu_control_t masked = wanted | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
                                _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-  const bool alreadySet = masked == word && std::fegetround() == FE_TONEAREST;
+  // fegetround reads the x87 unit only; doubles are rounded by SSE.
+  constexpr unsigned kSseRoundingBits = 0x6000;
+  const bool sseNearest = (_mm_getcsr() & kSseRoundingBits) == 0;
+  const bool alreadySet = masked == word && std::fegetround() == FE_TONEAREST && sseNearest;
   if (!alreadySet) {
     _FPU_SETCW(masked);
-    std::fesetround(FE_TONEAREST);
+    std::fesetround(FE_TONEAREST); // sets x87 and SSE alike
+    _mm_setcsr(_mm_getcsr() & ~kSseRoundingBits);
   }
   return alreadySet;
 }

@@ -66,16 +66,18 @@ int HexValue(char c) {
 // The 15 significant digits of a finite non-zero magnitude and its decimal
 // exponent E (value = 0.d1d2... * 10^E), trailing zeros dropped.
 struct Digits {
-  std::string digits;
+  char digits[16];
+  int count = 0;
   int exponent = 0;
 };
 
-Digits SignificantDigits(long double magnitude) {
+Digits SignificantDigits(double magnitude) {
   constexpr std::uint64_t kLow = 100000000000000000ULL;  // 10^17
   constexpr std::uint64_t kHigh = 1000000000000000000ULL; // 10^18
   int exponent = std::ilogb(magnitude) * 30103 / 100000 + 1; // estimate of E
   std::uint64_t n = 0;
   for (int attempt = 0; attempt < 4; ++attempt) {
+    // Scaled to an integer of 18 digits in extended precision.
     const int scale = 18 - exponent;
     const long double scaled = scale >= 0 ? magnitude * PowerOfTen(scale)
                                           : magnitude / PowerOfTen(-scale);
@@ -97,13 +99,14 @@ Digits SignificantDigits(long double magnitude) {
   std::uint64_t kept = n / 1000;
   if (n % 1000 >= 500) ++kept;
   if (kept == 1000000000000000ULL) { // carry out of the first digit
-    kept = 1;
+    kept = 100000000000000ULL;
     ++exponent;
   }
   Digits d;
-  d.digits = std::to_string(kept);
   d.exponent = exponent;
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  for (int i = 14; i >= 0; --i, kept /= 10) d.digits[i] = static_cast<char>('0' + kept % 10);
+  d.count = 15;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   return d;
 }
 
@@ -122,11 +125,19 @@ std::int32_t TruncToInt32(long double value) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(wide));
 }
 
-double RoundToDigits(double value, int power) {
+// 10^power as RoundToDigits uses it: the extended power (reciprocal taken
+// last for a negative power) stored as a double.
+static double RoundingFactor(int power) {
   long double scale = PowerOfTen(static_cast<unsigned>(power < 0 ? -(long long)power : power));
   if (std::isinf(scale)) throw EOverflow();
   if (power < 0) scale = 1 / scale;
-  const double factor = StoreDouble(scale);
+  return StoreDouble(scale);
+}
+
+double RoundToDigits(double value, int power) {
+  static const double kTenth = RoundingFactor(-1);
+  static const double kHundredth = RoundingFactor(-2);
+  const double factor = power == -1 ? kTenth : power == -2 ? kHundredth : RoundingFactor(power);
   if (factor == 0) {
     if (value == 0 || std::isnan(value)) throw EInvalidOp();
     if (!std::isinf(value)) throw EZeroDivide();
@@ -143,33 +154,38 @@ std::string FormatGeneral(double value, char decimalSeparator) {
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
 
-  const Digits d = SignificantDigits(std::fabs(static_cast<long double>(value)));
+  const Digits d = SignificantDigits(std::fabs(value));
   const int e = d.exponent;
-  std::string text = value < 0 ? "-" : "";
+  char text[32]; // sign, 15 digits, separator, up to 3 leading zeros or an exponent
+  int length = 0;
+  if (value < 0) text[length++] = '-';
   if (e >= -3 && e <= 15) {
-    if (e <= 0) {
-      text += '0';
-    } else {
-      text += d.digits.substr(0, static_cast<size_t>(e));
-      if (d.digits.size() < static_cast<size_t>(e)) text.append(e - d.digits.size(), '0');
-    }
-    if (d.digits.size() > static_cast<size_t>(e > 0 ? e : 0)) {
-      text += decimalSeparator;
-      if (e < 0) text.append(static_cast<size_t>(-e), '0');
-      text += d.digits.substr(static_cast<size_t>(e > 0 ? e : 0));
+    const int whole = e > 0 ? e : 0; // digits before the separator
+    if (whole == 0) text[length++] = '0';
+    for (int i = 0; i < whole; ++i) text[length++] = i < d.count ? d.digits[i] : '0';
+    if (d.count > whole) {
+      text[length++] = decimalSeparator;
+      for (int i = e; i < 0; ++i) text[length++] = '0';
+      for (int i = whole; i < d.count; ++i) text[length++] = d.digits[i];
     }
   } else {
-    text += d.digits[0];
-    if (d.digits.size() > 1) {
-      text += decimalSeparator;
-      text += d.digits.substr(1);
+    text[length++] = d.digits[0];
+    if (d.count > 1) {
+      text[length++] = decimalSeparator;
+      for (int i = 1; i < d.count; ++i) text[length++] = d.digits[i];
     }
-    text += 'E';
-    const int shown = e - 1;
-    if (shown < 0) text += '-';
-    text += std::to_string(shown < 0 ? -shown : shown);
+    text[length++] = 'E';
+    int shown = e - 1;
+    if (shown < 0) {
+      text[length++] = '-';
+      shown = -shown;
+    }
+    char exponentDigits[8];
+    int count = 0;
+    do exponentDigits[count++] = static_cast<char>('0' + shown % 10); while ((shown /= 10) != 0);
+    while (count > 0) text[length++] = exponentDigits[--count];
   }
-  return text;
+  return std::string(text, static_cast<size_t>(length));
 }
 
 std::string FormatInteger(std::int32_t value) { return std::to_string(value); }

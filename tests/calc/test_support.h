@@ -1,0 +1,63 @@
+#pragma once
+// Helpers shared by the calculation tests: settings built from a short camera
+// code, and a check that a call fails with a given error class and message.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "calc/recording.h"
+
+namespace calc_test {
+
+// One letter per camera in use, in camera order:
+//   X alarm-active EXCLUSIVE   I alarm-active INTERLEAVED
+//   D alarm-active DOUBLE      N alarm-active NORMAL
+//   7 alarm-active in the unlisted mode 7
+//   - not alarm-active (preset mode INTERLEAVED)
+//   x not alarm-active, mode EXCLUSIVE
+// Sets CameraCount to the number of letters; the other cameras stay at their
+// defaults.
+inline calc::TRecordSettings WithCameras(calc::TRecordSettings s,
+                                         std::string_view code) {
+  s.CameraCount = static_cast<int>(code.size());
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    calc::TCameraSetting &cam = s.Cameras.at(i);
+    switch (code[i]) {
+    case 'X': cam = {true, calc::amExclusive}; break;
+    case 'I': cam = {true, calc::amInterleaved}; break;
+    case 'D': cam = {true, calc::amDouble}; break;
+    case 'N': cam = {true, calc::amNormal}; break;
+    case '7': cam = {true, static_cast<calc::TAlarmRecordMode>(7)}; break;
+    case '-': cam = {false, calc::amInterleaved}; break;
+    case 'x': cam = {false, calc::amExclusive}; break;
+    default: ADD_FAILURE() << "unknown camera code " << code[i];
+    }
+  }
+  return s;
+}
+
+inline calc::TRecordSettings WithCameras(std::string_view code) {
+  return WithCameras(calc::TRecordSettings{}, code);
+}
+
+// Passes when fn throws exactly an E (or a subclass) whose message is message.
+template <class E, class Fn>
+::testing::AssertionResult FailsWith(Fn &&fn, const std::string &message) {
+  try {
+    fn();
+  } catch (const E &e) {
+    if (e.what() == message) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "message \"" << e.what() << "\", expected \"" << message << "\"";
+  } catch (const std::exception &e) {
+    return ::testing::AssertionFailure()
+           << "wrong error class, message \"" << e.what() << "\"";
+  } catch (...) {
+    return ::testing::AssertionFailure() << "non-standard exception";
+  }
+  return ::testing::AssertionFailure() << "no error";
+}
+
+} // namespace calc_test
