@@ -10,6 +10,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   fonts-urw-base35 fonts-liberation2 fontconfig
   desktop-file-utils appstream dpkg-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -27,4 +27,12 @@ if ! cmp -s build/o0/calc_dump.txt build/o2/calc_dump.txt; then
   exit 1
 fi
 echo "test: -O0 and -O2 texts identical ($(wc -l < build/o2/calc_dump.txt) lines)"
+
+# AddressSanitizer and UndefinedBehaviorSanitizer: the calculation, its tests
+# and the replayed fuzz inputs.
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRC_SANITIZE=ON \
+      -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF >/dev/null
+cmake --build build/asan -j "$jobs"
+ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
 echo "test: all tests passed"

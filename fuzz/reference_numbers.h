@@ -1,0 +1,34 @@
+#pragma once
+// Independent readings of the two number grammars of the typed fields, written
+// apart from the calculation's own parsers so that the fuzz targets can
+// compare the two.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fuzz {
+
+// The disk size grammar: blanks, then a signed decimal within 32 bits or a
+// "$", "x", "X", "0x", "0X" pattern of at most eight significant hex digits.
+std::optional<std::int32_t> ReferenceParseInteger(std::string_view text);
+
+// The days grammar, split into its parts; the value is left to strtold.
+struct FloatSyntax {
+  bool valid = false;
+  bool negative = false;
+  std::string digits;     // integer and fraction digits, in order
+  int fractionDigits = 0; // how many of them follow the separator
+  int exponent = 0;       // as read: digits stop once the value reaches 500
+};
+FloatSyntax ReferenceFloatSyntax(std::string_view text, char decimalSeparator);
+
+// The exact decimal value of a valid text times 10^shift, rounded once by
+// strtold (infinity when it is beyond the extended range).
+long double ReferenceFloatValue(const FloatSyntax &syntax, int shift = 0);
+
+// The digits read as one integer, times 10^shift.
+long double ReferenceMantissa(const FloatSyntax &syntax, int shift = 0);
+
+} // namespace fuzz
