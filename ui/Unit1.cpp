@@ -37,6 +37,7 @@ TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
   ApplyFormExtras(this);
   SetClientSize(kClientWidth, kClientHeight);
   OnUserSelection(CBox_CAM, this, &TCalculator::CBox_CAMChange);
+  ConnectInputRules();
 
   // The normal record rates 1 to 60, with 30 selected (the form's "1" gives
   // way to it).

@@ -15,6 +15,8 @@
 #include "calc/settings.h"
 #include "ui_Unit1.h"
 
+class QKeyEvent;
+
 // The controls of the form description are public members named as in the
 // form (GBox, CBox_CAM, Edit_HDD, ...), like the camera rows below.
 class TCalculator : public QMainWindow, public Ui::TCalculator {
@@ -45,8 +47,35 @@ public slots:
   // Runs when the window is destroyed.
   void FormDestroy();
 
+  // "Calculate": reads every control, calculates, and writes the results
+  // only when every text was produced.
+  void AButtonClick();
+  // The video standard was chosen: rebuilds both rate lists.
+  void ComboBox7Change();
+  // The audio tick changed: enables or disables the audio settings.
+  void CheckBox1Click();
+  // The target became disk size / record time: swaps input and output fields.
+  void RB_HDDClick();
+  void RB_TimeClick();
+  // A key is pressed in a typed field: only digits and Backspace get through
+  // to the current input field.
+  void Edit_HDDKeyPress(QKeyEvent *key);
+  void Edit_DayKeyPress(QKeyEvent *key);
+  // The focus left a typed field: an emptied field gets "1".
+  void Edit_HDDExit();
+  void Edit_DayExit();
+  // The "About" menu item: shows the About dialog modally.
+  void About1Click();
+
+public:
+  // Empties the list and adds "1" to "count".
+  void FillRateList(QComboBox *box, int count);
+  // The decimal separator numbers are read and written with.
+  char DecimalSeparator() const { return decimalSeparator_; }
+
 protected:
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
 private:
   void CreateCameraRows();
@@ -54,8 +83,13 @@ private:
   void ApplyAlarmHighlight();
   void SetClientSize(int width, int height);
   void CentreOnScreen();
+  void ConnectInputRules();
+  calc::TRecordSettings ReadSettings() const;
+  void FilterTypedKey(QLineEdit *field, const QKeyEvent &key);
+  void FillIfEmpty(QLineEdit *field);
 
   bool placed_ = false;
+  char decimalSeparator_ = '.';
 };
 
 // The main window, created first by the program's entry point.

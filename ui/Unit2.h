@@ -11,6 +11,18 @@ class TForm2 : public QDialog, public Ui::TForm2 {
 
 public:
   explicit TForm2(QWidget *parent = nullptr);
+
+  // Shows the dialog modally and returns when the user closes it. The first
+  // time it is centred over `owner`; later it opens where it was closed.
+  void ShowModalOver(const QWidget *owner);
+
+protected:
+  // No buttons: Esc and Enter do not close the dialog, only its close box
+  // or the system's close command do.
+  void keyPressEvent(QKeyEvent *event) override;
+
+private:
+  bool placed_ = false;
 };
 
 // The About dialog, created hidden by the program's entry point after the

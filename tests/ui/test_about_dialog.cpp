@@ -1,8 +1,15 @@
 // The About dialog as created at start-up: hidden, fixed size, its caption,
 // group and texts.
 
+#include <functional>
+
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+
+#include "ui/Unit1.h"
+#include "user_input.h"
 
 #include "ui/Unit2.h"
 #include "ui/window_fonts.h"
@@ -47,6 +54,57 @@ private slots:
     QCOMPARE(label->text(), text);
     QCOMPARE(label->pos(), place);
     QCOMPARE(label->size(), label->sizeHint());
+  }
+
+  // "About" from the menu: modal, centred over the main window the first
+  // time, afterwards where it was closed; Esc and Enter do not close it.
+  void placementModalityAndKeys() {
+    TCalculator window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TForm2 dialog;
+    Form2 = &dialog;
+
+    struct Showing {
+      QPoint place;
+      QSize outerSize;
+      bool openAfterKeys = false;
+      bool mainTookClick = true;
+    };
+    // Runs inside the dialog's modal loop: looks, presses the keys, tries the
+    // main window, optionally moves the dialog, then closes it.
+    const auto openAbout = [&](QPoint moveTo) {
+      Showing seen;
+      QTimer::singleShot(0, &dialog, [&] {
+        seen.place = dialog.pos();
+        seen.outerSize = dialog.frameGeometry().size();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        seen.openAfterKeys = dialog.isVisible();
+        ClickThroughWindow(window.CamAlarmBoxes[0]);
+        seen.mainTookClick = window.CamAlarmBoxes[0]->isChecked();
+        if (!moveTo.isNull())
+          dialog.move(moveTo);
+        dialog.close();
+      });
+      window.About1->trigger();
+      return seen;
+    };
+
+    const QRect frame = window.frameGeometry();
+    const Showing first = openAbout(QPoint(40, 30));
+    const QPoint centred(frame.x() + (frame.width() - first.outerSize.width()) / 2,
+                         frame.y() + (frame.height() - first.outerSize.height()) / 2);
+    QCOMPARE(first.place, centred);
+    QVERIFY(first.openAfterKeys);
+    QVERIFY(!first.mainTookClick);
+    QVERIFY(!dialog.isVisible());
+
+    // The main window moves; the dialog opens where it was closed.
+    window.move(window.pos() + QPoint(100, 50));
+    const Showing second = openAbout(QPoint());
+    QCOMPARE(second.place, QPoint(40, 30));
+    Form2 = nullptr;
   }
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+// Drives the main window the way a user does, for the tests of the
+// Calculate command and the input rules.
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include "ui/Unit1.h"
+#include "user_input.h"
+
+// Clicks into the field and erases its text with Backspace.
+inline void EraseField(QLineEdit *field) {
+  ClickThroughWindow(field);
+  QTest::keyClick(field, Qt::Key_End);
+  for (int n = field->text().size(); n > 0; --n)
+    QTest::keyClick(field, Qt::Key_Backspace);
+}
+
+// Erases the field and types the text into it, key by key.
+inline void TypeIntoField(QLineEdit *field, const QString &text) {
+  EraseField(field);
+  QTest::keyClicks(field, text);
+}
+
+// Ticks the alarm box of a row and chooses its mode, by mouse and keyboard.
+inline bool SetRow(TCalculator &window, int row, bool alarm, const QString &mode) {
+  if (!ChooseFromList(window.CamModeBoxes[row], mode))
+    return false;
+  if (window.CamAlarmBoxes[row]->isChecked() != alarm)
+    ClickThroughWindow(window.CamAlarmBoxes[row]);
+  return window.CamAlarmBoxes[row]->isChecked() == alarm;
+}
+
+// Presses "Calculate"; fails the caller's check when an error box shows.
+inline int PressCalculate(TCalculator &window, QString *errorText = nullptr) {
+  ModalBoxWatcher watcher([errorText](QMessageBox *box) {
+    if (errorText)
+      *errorText = box->text();
+  });
+  ClickThroughWindow(window.AButton);
+  return watcher.BoxesSeen();
+}

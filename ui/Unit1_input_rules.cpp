@@ -1,0 +1,131 @@
+// The main window's input rules: the video standard decides the rate lists,
+// the audio tick enables the audio settings, the two radio buttons decide
+// which field is the input, and the typed fields take only digits and are
+// never left empty. None of them calculates anything.
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLocale>
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/control_events.h"
+#include "ui/decimal_separator.h"
+#include "ui/field_events.h"
+#include "ui/text_colour.h"
+
+namespace {
+
+constexpr int kNtscRates = 60;
+constexpr int kPalRates = 50;
+
+} // namespace
+
+void TCalculator::ConnectInputRules() {
+  decimalSeparator_ = DecimalSeparatorOf(QLocale::system());
+  OnClick(AButton, this, &TCalculator::AButtonClick);
+  OnUserSelection(ComboBox7, this, &TCalculator::ComboBox7Change);
+  OnStateChange(CheckBox1, this, &TCalculator::CheckBox1Click);
+  OnBecomingChecked(RB_HDD, this, &TCalculator::RB_HDDClick);
+  OnBecomingChecked(RB_Time, this, &TCalculator::RB_TimeClick);
+  OnCharacterKey(Edit_HDD, [this](QKeyEvent *key) { Edit_HDDKeyPress(key); });
+  OnCharacterKey(Edit_Day, [this](QKeyEvent *key) { Edit_DayKeyPress(key); });
+  OnLeave(Edit_HDD, [this] { Edit_HDDExit(); });
+  OnLeave(Edit_Day, [this] { Edit_DayExit(); });
+  OnTriggered(About1, this, &TCalculator::About1Click);
+}
+
+void TCalculator::changeEvent(QEvent *event) {
+  // The user changed the regional settings.
+  if (event->type() == QEvent::LocaleChange)
+    decimalSeparator_ = DecimalSeparatorOf(QLocale::system());
+  QMainWindow::changeEvent(event);
+}
+
+void TCalculator::FillRateList(QComboBox *box, int count) {
+  box->clear();
+  for (int rate = 1; rate <= count; ++rate)
+    box->addItem(QString::number(rate));
+}
+
+void TCalculator::ComboBox7Change() {
+  // Changing the standard resets both rates, whatever was chosen before.
+  if (ComboBox7->currentText() == "NTSC") {
+    FillRateList(ComboBox5, kNtscRates);
+    ComboBox5->setCurrentIndex(29);
+    FillRateList(CBox_RR, kNtscRates);
+    CBox_RR->setCurrentIndex(59);
+  } else {
+    FillRateList(ComboBox5, kPalRates);
+    ComboBox5->setCurrentIndex(24);
+    FillRateList(CBox_RR, kPalRates);
+    CBox_RR->setCurrentIndex(49);
+  }
+}
+
+void TCalculator::CheckBox1Click() {
+  const bool audio = CheckBox1->isChecked();
+  for (QWidget *control : {static_cast<QWidget *>(ComboBox4), static_cast<QWidget *>(ComboBox6),
+                           static_cast<QWidget *>(GLabel3), static_cast<QWidget *>(GLabel4),
+                           static_cast<QWidget *>(GLabelA)})
+    control->setEnabled(audio);
+}
+
+// Neither switch touches the margin labels or the camera rates: they keep
+// the previous calculation's results until the next one.
+void TCalculator::RB_HDDClick() {
+  Edit_HDD->setReadOnly(true);
+  Edit_Day->setReadOnly(false);
+  SetTextColour(Edit_HDD, text_colour::kRed);
+  SetTextColour(Edit_Day, text_colour::kPurple);
+  Edit_Hr->hide();
+  ComBox_Hr->show();
+  Edit_Day->setText("1");
+  Edit_Hr->setText("0");
+}
+
+void TCalculator::RB_TimeClick() {
+  Edit_HDD->setReadOnly(false);
+  Edit_Day->setReadOnly(true);
+  SetTextColour(Edit_HDD, text_colour::kPurple);
+  SetTextColour(Edit_Day, text_colour::kRed);
+  Edit_Hr->show();
+  ComBox_Hr->hide();
+  Edit_HDD->setText("10");
+  ComBox_Hr->setCurrentIndex(0);
+}
+
+// The filter works by the field's read-only state, set before the field sees
+// the key: a digit or Backspace makes it editable, any other character makes
+// it read-only, so the field drops it (and stays read-only until the next
+// digit or Backspace).
+void TCalculator::FilterTypedKey(QLineEdit *field, const QKeyEvent &key) {
+  switch (ClassifyKeyPress(key)) {
+  case TypedCharacter::DigitOrBackspace: field->setReadOnly(false); break;
+  case TypedCharacter::Other: field->setReadOnly(true); break;
+  case TypedCharacter::None: break;
+  }
+}
+
+void TCalculator::Edit_HDDKeyPress(QKeyEvent *key) {
+  if (RB_Time->isChecked())
+    FilterTypedKey(Edit_HDD, *key);
+}
+
+void TCalculator::Edit_DayKeyPress(QKeyEvent *key) {
+  if (RB_HDD->isChecked())
+    FilterTypedKey(Edit_Day, *key);
+}
+
+void TCalculator::FillIfEmpty(QLineEdit *field) {
+  if (field->text().isEmpty())
+    field->setText("1");
+}
+
+void TCalculator::Edit_HDDExit() { FillIfEmpty(Edit_HDD); }
+void TCalculator::Edit_DayExit() { FillIfEmpty(Edit_Day); }
+
+void TCalculator::About1Click() {
+  if (Form2)
+    Form2->ShowModalOver(this);
+}
