@@ -2,6 +2,8 @@
 // Helpers shared by the fuzz targets. A broken property aborts with a note on
 // stderr, so libFuzzer saves the input and a replay test fails on it.
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -88,12 +90,10 @@ public:
   std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
 
   template <class T> T Raw() {
-    unsigned char bytes[sizeof(T)] = {};
+    std::array<unsigned char, sizeof(T)> bytes{};
     for (unsigned char &b : bytes)
       b = Byte();
-    T value;
-    std::memcpy(&value, bytes, sizeof(T));
-    return value;
+    return std::bit_cast<T>(bytes);
   }
 
   // Up to maxLength bytes, the length given by the first byte.
