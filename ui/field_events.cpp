@@ -7,15 +7,20 @@
 #include "ui/handler_guard.h"
 
 TypedCharacter ClassifyKeyPress(const QKeyEvent &key) {
+  const Qt::KeyboardModifiers commands =
+      key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  // Ctrl+Backspace types the character DEL (and would delete a whole word).
   if (key.key() == Qt::Key_Backspace)
-    return TypedCharacter::DigitOrBackspace;
+    return key.modifiers() & Qt::ControlModifier ? TypedCharacter::Other
+                                                 : TypedCharacter::DigitOrBackspace;
   const QString text = key.text();
-  if (text.size() == 1 && text.front() >= u'0' && text.front() <= u'9' &&
-      !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+  if (text.size() == 1 && text.front() >= u'0' && text.front() <= u'9' && !commands)
     return TypedCharacter::DigitOrBackspace;
   // Ctrl+letter types a control character (Ctrl+V is character 22), whatever
-  // text() the platform reports for it.
+  // text() the platform reports for it; Return and Esc type CR and ESC.
   if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+    return TypedCharacter::Other;
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape)
     return TypedCharacter::Other;
   // Delete (text "\x7f" on some platforms) moves no character into the
   // field, and Tab moves the focus instead.
@@ -47,7 +52,10 @@ void OnLeave(QWidget *field, std::function<void()> handler) {
     if (event->type() != QEvent::FocusOut)
       return;
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    // Another window took the focus, or a menu (a popup, or the menu bar
+    // entered from the keyboard): the field was not left for a control.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::MenuBarFocusReason)
       RunGuarded(handler);
   });
 }

@@ -7,8 +7,9 @@
 //   OnLeave         an edit's leave handler runs when the focus moves to
 //                   another control of the same window. Activating another
 //                   window (another program, a modal dialog) or opening a
-//                   menu does not count. Qt moves the focus on mouse press,
-//                   so this runs before the clicked control's handler.
+//                   menu (a popup, the menu bar) does not count. Qt moves
+//                   the focus on mouse press, so this runs before the
+//                   clicked control's handler.
 
 #include <functional>
 
@@ -20,9 +21,10 @@ class QWidget;
 
 // What a key press types into a field.
 enum class TypedCharacter {
-  None,            // no character: Delete, arrows, Home, modifiers alone, Tab
-  DigitOrBackspace,
-  Other,           // letters, blanks, punctuation, Return, Esc, Ctrl+V, ...
+  None,             // no character: Delete, arrows, Home, modifiers alone, Tab
+  DigitOrBackspace, // "0" to "9" (ASCII only), Backspace
+  Other,            // letters, blanks, punctuation, Return, Esc, non-ASCII,
+                    // Ctrl+V and other Ctrl+letter, Ctrl+Backspace
 };
 TypedCharacter ClassifyKeyPress(const QKeyEvent &key);
 

@@ -65,34 +65,8 @@ private slots:
     TForm2 dialog;
     Form2 = &dialog;
 
-    struct Showing {
-      QPoint place;
-      QSize outerSize;
-      bool openAfterKeys = false;
-      bool mainTookClick = true;
-    };
-    // Runs inside the dialog's modal loop: looks, presses the keys, tries the
-    // main window, optionally moves the dialog, then closes it.
-    const auto openAbout = [&](QPoint moveTo) {
-      Showing seen;
-      QTimer::singleShot(0, &dialog, [&] {
-        seen.place = dialog.pos();
-        seen.outerSize = dialog.frameGeometry().size();
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        QTest::keyClick(&dialog, Qt::Key_Return);
-        seen.openAfterKeys = dialog.isVisible();
-        ClickThroughWindow(window.CamAlarmBoxes[0]);
-        seen.mainTookClick = window.CamAlarmBoxes[0]->isChecked();
-        if (!moveTo.isNull())
-          dialog.move(moveTo);
-        dialog.close();
-      });
-      window.About1->trigger();
-      return seen;
-    };
-
     const QRect frame = window.frameGeometry();
-    const Showing first = openAbout(QPoint(40, 30));
+    const Showing first = OpenAbout(window, dialog, QPoint(40, 30));
     const QPoint centred(frame.x() + (frame.width() - first.outerSize.width()) / 2,
                          frame.y() + (frame.height() - first.outerSize.height()) / 2);
     QCOMPARE(first.place, centred);
@@ -102,9 +76,58 @@ private slots:
 
     // The main window moves; the dialog opens where it was closed.
     window.move(window.pos() + QPoint(100, 50));
-    const Showing second = openAbout(QPoint());
+    const Showing second = OpenAbout(window, dialog, QPoint());
     QCOMPARE(second.place, QPoint(40, 30));
+    // Also when it was not moved while open.
+    window.move(window.pos() - QPoint(60, 20));
+    const Showing third = OpenAbout(window, dialog, QPoint());
+    QCOMPARE(third.place, QPoint(40, 30));
     Form2 = nullptr;
+  }
+
+  // Centred over a main window partly off the screen's top left corner, the
+  // dialog would start at negative coordinates: it starts at 0 instead.
+  void centringNeverGoesNegative() {
+    TCalculator window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(-600, -500);
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(-600, -500));
+    TForm2 dialog;
+    Form2 = &dialog;
+    const Showing first = OpenAbout(window, dialog, QPoint());
+    QCOMPARE(first.place, QPoint(0, 0));
+    Form2 = nullptr;
+  }
+
+private:
+  struct Showing {
+    QPoint place;
+    QSize outerSize;
+    bool openAfterKeys = false;
+    bool mainTookClick = true;
+  };
+
+  // Chooses "About" and, inside the dialog's modal loop, looks at it,
+  // presses Esc and Enter, tries to click the main window, optionally moves
+  // the dialog, then closes it with its close command.
+  static Showing OpenAbout(TCalculator &window, TForm2 &dialog, QPoint moveTo) {
+    Showing seen;
+    QTimer::singleShot(0, &dialog, [&] {
+      seen.place = dialog.pos();
+      seen.outerSize = dialog.frameGeometry().size();
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      QTest::keyClick(&dialog, Qt::Key_Return);
+      seen.openAfterKeys = dialog.isVisible();
+      const bool ticked = window.CamAlarmBoxes[0]->isChecked();
+      ClickThroughWindow(window.CamAlarmBoxes[0]);
+      seen.mainTookClick = window.CamAlarmBoxes[0]->isChecked() != ticked;
+      if (!moveTo.isNull())
+        dialog.move(moveTo);
+      dialog.close();
+    });
+    window.About1->trigger();
+    return seen;
   }
 };
 

@@ -3,6 +3,7 @@
 // and errors leaving the previous results whole.
 
 #include <memory>
+#include <optional>
 
 #include <QTest>
 
@@ -134,7 +135,9 @@ private slots:
     const QStringList before = Results();
     // Pasting is the one way such a text gets past the digit filter.
     QLineEdit *field = diskSize ? window->Edit_Day : window->Edit_HDD;
-    field->setText(pasted);
+    EraseField(field);
+    QCOMPARE(PasteThroughContextMenu(field, pasted), std::optional<bool>(true));
+    QCOMPARE(field->text(), pasted);
     QString shown;
     QCOMPARE(PressCalculate(*window, &shown), 1);
     QCOMPARE(shown, message);
@@ -142,7 +145,7 @@ private slots:
     after[diskSize ? 0 : 2] = before[diskSize ? 0 : 2]; // the pasted field itself
     QCOMPARE(after, before);
     // The window goes on working: a valid input calculates again.
-    field->setText("1");
+    TypeIntoField(field, "1");
     QCOMPARE(PressCalculate(*window), 0);
   }
 
@@ -156,7 +159,7 @@ private slots:
     QCOMPARE(PressCalculate(*window, &shown), 1);
     QCOMPARE(shown, QString("Floating point division by zero."));
     QCOMPARE(window->Edit_Day->text(), QString("1"));
-    window->Edit_HDD->setText("0");
+    TypeIntoField(window->Edit_HDD, "0");
     QCOMPARE(PressCalculate(*window, &shown), 1);
     QCOMPARE(shown, QString("Invalid floating point operation."));
     // Disk size with no data rate is 0, without an error.
@@ -168,7 +171,8 @@ private slots:
 
   void largeResultsAreShownWhole() {
     ClickThroughWindow(window->RB_HDD);
-    window->Edit_Day->setText("1e6"); // pasted
+    EraseField(window->Edit_Day);
+    QCOMPARE(PasteThroughContextMenu(window->Edit_Day, "1e6"), std::optional<bool>(true));
     QCOMPARE(PressCalculate(*window), 0);
     QCOMPARE(window->Edit_HDD->text(), QString("> 30000000"));
   }

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#include <optional>
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
 
@@ -87,6 +91,10 @@ private slots:
     QCOMPARE(window->CamRateEdits[0]->text(), QString("30"));
 
     QVERIFY(ChooseFromList(window->ComBox_Hr, "5"));
+    TypeIntoField(window->Edit_Day, "3");
+    QCOMPARE(PressCalculate(*window), 0);
+    const QString diskLabel = window->ALabel5->text();
+    QVERIFY(diskLabel.startsWith("GB(s) [+/- "));
     ClickThroughWindow(window->RB_Time);
     QVERIFY(!window->Edit_HDD->isReadOnly());
     QVERIFY(window->Edit_Day->isReadOnly());
@@ -96,6 +104,11 @@ private slots:
     QVERIFY(!window->ComBox_Hr->isVisible());
     QCOMPARE(window->Edit_HDD->text(), QString("10"));
     QCOMPARE(window->ComBox_Hr->currentIndex(), 0);
+    // The days and the margin labels of the disk size stay as they were.
+    QCOMPARE(window->Edit_Day->text(), QString("3"));
+    QCOMPARE(window->ALabel5->text(), diskLabel);
+    QCOMPARE(window->ALabel7->text(), QString("Hr(s)"));
+    QCOMPARE(window->CamRateEdits[0]->text(), QString("30"));
   }
 
   void clickingTheCheckedTargetChangesNothing() {
@@ -112,34 +125,97 @@ private slots:
     QVERIFY(hdd->isReadOnly()); // a refused key leaves the field read-only
     QTest::keyClick(hdd, Qt::Key_Delete);
     QCOMPARE(hdd->text(), QString("5")); // still read-only: Delete does nothing
+    // Pasting has no effect either: the read-only field offers no Paste.
+    QCOMPARE(PasteThroughContextMenu(hdd, "9"), std::optional<bool>(false));
+    QCOMPARE(hdd->text(), QString("5"));
     QTest::keyClick(hdd, Qt::Key_7);
     QVERIFY(!hdd->isReadOnly());
     QCOMPARE(hdd->text(), QString("57"));
     QTest::keyClick(hdd, Qt::Key_Backspace);
     QCOMPARE(hdd->text(), QString("5"));
+    // Pasting through the context menu types no character: not filtered.
+    QCOMPARE(PasteThroughContextMenu(hdd, "x"), std::optional<bool>(true));
+    QCOMPARE(hdd->text(), QString("5x"));
   }
 
-  void refusedKeys_data() {
+  // A key pressed with the whole text "42" selected, in the current input
+  // field, editable or read-only after a refused key.
+  void keysInTheInputField_data() {
+    QTest::addColumn<bool>("diskSize"); // the input field is Edit_Day
+    QTest::addColumn<bool>("refusedBefore");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("letter") << int(Qt::Key_X) << int(Qt::NoModifier);
-    QTest::newRow("blank") << int(Qt::Key_Space) << int(Qt::NoModifier);
-    QTest::newRow("minus") << int(Qt::Key_Minus) << int(Qt::NoModifier);
-    QTest::newRow("full stop") << int(Qt::Key_Period) << int(Qt::NoModifier);
-    QTest::newRow("paste") << int(Qt::Key_V) << int(Qt::ControlModifier);
-    QTest::newRow("cut") << int(Qt::Key_X) << int(Qt::ControlModifier);
-    QTest::newRow("undo") << int(Qt::Key_Z) << int(Qt::ControlModifier);
-    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::addColumn<QString>("text"); // "" lets Qt Test derive it from the key
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("readOnly");
+    const int plain = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+    // Typed characters other than digits are refused and leave it read-only.
+    row("letter") << false << false << int(Qt::Key_X) << plain << "" << "42" << true;
+    row("blank") << false << false << int(Qt::Key_Space) << plain << "" << "42" << true;
+    row("minus") << false << false << int(Qt::Key_Minus) << plain << "" << "42" << true;
+    row("full stop") << false << false << int(Qt::Key_Period) << plain << "" << "42" << true;
+    row("comma") << false << false << int(Qt::Key_Comma) << plain << "" << "42" << true;
+    row("Return") << false << false << int(Qt::Key_Return) << plain << "" << "42" << true;
+    row("Esc") << false << false << int(Qt::Key_Escape) << plain << "" << "42" << true;
+    row("e acute") << false << false << int(Qt::Key_Eacute) << plain << QString(QChar(0xe9))
+                   << "42" << true;
+    row("Arabic-Indic digit") << false << false << int(Qt::Key_unknown) << plain
+                              << QString(QChar(0x0663)) << "42" << true;
+    row("Ctrl+V") << false << false << int(Qt::Key_V) << ctrl << "" << "42" << true;
+    row("Ctrl+X") << false << false << int(Qt::Key_X) << ctrl << "" << "42" << true;
+    row("Ctrl+Z") << false << false << int(Qt::Key_Z) << ctrl << "" << "42" << true;
+    row("Ctrl+Backspace") << false << false << int(Qt::Key_Backspace) << ctrl << "" << "42"
+                          << true;
+    row("letter in the days") << true << false << int(Qt::Key_X) << plain << "" << "42" << true;
+    // Digits and Backspace get through, also after a refused key.
+    row("digit") << false << false << int(Qt::Key_7) << plain << "" << "7" << false;
+    row("Backspace") << false << false << int(Qt::Key_Backspace) << plain << "" << "" << false;
+    row("digit after a refusal") << false << true << int(Qt::Key_7) << plain << "" << "7" << false;
+    row("Backspace after a refusal") << false << true << int(Qt::Key_Backspace) << plain << ""
+                                     << "" << false;
+    row("digit in the days after a refusal")
+        << true << true << int(Qt::Key_3) << plain << "" << "3" << false;
+    // Keys that type no character leave the state as it is.
+    row("Delete") << false << false << int(Qt::Key_Delete) << plain << "" << "" << false;
+    row("Delete after a refusal") << false << true << int(Qt::Key_Delete) << plain << "" << "42"
+                                  << true;
+    row("Left after a refusal") << false << true << int(Qt::Key_Left) << plain << "" << "42"
+                                << true;
+    row("Shift after a refusal") << false << true << int(Qt::Key_Shift) << int(Qt::ShiftModifier)
+                                 << "" << "42" << true;
   }
-  void refusedKeys() {
+  void keysInTheInputField() {
+    QFETCH(bool, diskSize);
+    QFETCH(bool, refusedBefore);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QLineEdit *hdd = window->Edit_HDD;
-    TypeIntoField(hdd, "42");
-    hdd->selectAll();
-    QTest::keyClick(hdd, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(hdd->text(), QString("42"));
-    QVERIFY(hdd->isReadOnly());
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QFETCH(bool, readOnly);
+    if (diskSize)
+      ClickThroughWindow(window->RB_HDD);
+    QLineEdit *field = diskSize ? window->Edit_Day : window->Edit_HDD;
+    // Something to paste, so that a paste getting through would show.
+    QGuiApplication::clipboard()->setText("9");
+    TypeIntoField(field, "42");
+    if (refusedBefore) {
+      QTest::keyClick(field, Qt::Key_Q);
+      QVERIFY(field->isReadOnly());
+    }
+    // Selecting types nothing: the state stays.
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(field->selectedText(), QString("42"));
+    QCOMPARE(field->isReadOnly(), refusedBefore);
+    const auto keyModifiers = Qt::KeyboardModifiers(modifiers);
+    if (text.isEmpty())
+      QTest::keyClick(field, Qt::Key(key), keyModifiers);
+    else
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key), text, keyModifiers);
+    QCOMPARE(field->text(), result);
+    QCOMPARE(field->isReadOnly(), readOnly);
   }
 
   void typedLengthIsLimited() {
@@ -178,12 +254,16 @@ private slots:
 
   void fieldLeftForAnotherWindowStaysEmpty() {
     EraseField(window->Edit_HDD);
-    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QCoreApplication::sendEvent(window->Edit_HDD, &away);
-    QCOMPARE(window->Edit_HDD->text(), QString());
-    QFocusEvent menu(QEvent::FocusOut, Qt::PopupFocusReason);
-    QCoreApplication::sendEvent(window->Edit_HDD, &menu);
-    QCOMPARE(window->Edit_HDD->text(), QString());
+    for (Qt::FocusReason reason :
+         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+      QFocusEvent away(QEvent::FocusOut, reason);
+      QCoreApplication::sendEvent(window->Edit_HDD, &away);
+      QCOMPARE(window->Edit_HDD->text(), QString());
+    }
+    // The field's own context menu takes the focus too: pasting into the
+    // emptied field gives the pasted text alone.
+    QCOMPARE(PasteThroughContextMenu(window->Edit_HDD, "25"), std::optional<bool>(true));
+    QCOMPARE(window->Edit_HDD->text(), QString("25"));
   }
 
   void rateBoxCompletionInPal() {

@@ -3,8 +3,12 @@
 #include <memory>
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -38,6 +42,30 @@ void ClickThroughWindow(QWidget *widget) {
   QWidget *topLevel = widget->window();
   const QPoint at = widget->mapTo(topLevel, widget->rect().center());
   QTest::mouseClick(topLevel->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+std::optional<bool> PasteThroughContextMenu(QLineEdit *field, const QString &text) {
+  QGuiApplication::clipboard()->setText(text);
+  QWidget *topLevel = field->window();
+  const QPoint at = field->mapTo(topLevel, field->rect().center());
+  // The window turns a right-button press into the context menu event; the
+  // field pops its menu up and returns.
+  QTest::mouseClick(topLevel->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+  auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  if (!menu)
+    return std::nullopt;
+  // The entries of a line edit's standard menu have no names here; no
+  // translation is loaded, so the entry reads "&Paste" and its shortcut.
+  QAction *paste = nullptr;
+  for (QAction *entry : menu->actions())
+    if (entry->text().remove('&').startsWith("Paste"))
+      paste = entry;
+  const bool enabled = paste && paste->isEnabled();
+  if (enabled)
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+  if (menu->isVisible())
+    QTest::keyClick(menu, Qt::Key_Escape);
+  return enabled;
 }
 
 ModalBoxWatcher::ModalBoxWatcher(std::function<void(QMessageBox *)> inspect, int turns)

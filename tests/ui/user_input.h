@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QString>
 
 class QComboBox;
+class QLineEdit;
 class QMessageBox;
 class QWidget;
 
@@ -20,6 +22,12 @@ bool ChooseFromList(QComboBox *box, const QString &text);
 // Clicks the centre of a widget through its top-level window, the way the
 // window system delivers a click: a modal window elsewhere blocks it.
 void ClickThroughWindow(QWidget *widget);
+
+// Pastes text the way that bypasses a field's key handling: puts it on the
+// clipboard, right-clicks the field and clicks "Paste" in its context menu.
+// Returns nothing when no menu opened, else whether its Paste entry was
+// enabled (a read-only field offers none); the menu is closed either way.
+std::optional<bool> PasteThroughContextMenu(QLineEdit *field, const QString &text);
 
 // Watches for the application-modal message box: once it is shown, hands it
 // to `inspect` and closes it by clicking its OK button (or by closing it when
