@@ -8,11 +8,15 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/error_display.h"
+#include "ui/program_icon.h"
 
 int main(int argc, char *argv[]) {
   // The calculation's extended precision and rounding, for every handler.
   calc::EnsureFloatEnvironment();
   TApplication application(argc, argv);
+  // The icon of every window, and the desktop entry it belongs to.
+  TApplication::setWindowIcon(ProgramIcon());
+  TApplication::setDesktopFileName("io.github.recordcalculator.RecordCalculator");
   try {
     Calculator = application.CreateForm<TCalculator>();
     Form2 = application.CreateForm<TForm2>();

@@ -44,6 +44,8 @@ TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
   for (int rate = 1; rate <= 60; ++rate)
     ComboBox5->addItem(QString::number(rate));
   ComboBox5->setCurrentIndex(29);
+  // Screen readers speak the typed field inside the box; it has the box's name.
+  ComboBox5->lineEdit()->setAccessibleName(ComboBox5->accessibleName());
 
   CreateCameraRows();
   ShowCameraRows(CBox_CAM->currentIndex() + 1);
@@ -66,27 +68,32 @@ void TCalculator::CreateCameraRows() {
   for (int i = 0; i < kCameraRows; ++i) {
     const int y = kRowPitch * i;
     const QString number = QString::number(i + 1);
+    const QString camera = "CAM" + number;
 
     auto *label = new QLabel(APanel);
     label->setObjectName("CamLabel" + number);
     label->setFont(rowFont);
     label->setTextFormat(Qt::PlainText);
     label->move(15, 135 + y);
-    SetCaption(label, "CAM" + number);
+    SetCaption(label, camera);
     label->hide();
     CamLabels[i] = label;
 
     auto *modeBox = new QComboBox(APanel);
     modeBox->setObjectName("CamModeBox" + number);
+    modeBox->setAccessibleName(camera + " alarm record mode");
     modeBox->setFont(rowFont);
     modeBox->addItems(kAlarmRecordModes);
     modeBox->setCurrentIndex(kPresetMode);
     modeBox->setGeometry(85, 131 + y, 120, kRowHeight);
     modeBox->hide();
     CamModeBoxes[i] = modeBox;
+    // Screen readers here name a combo box by the label pointing to it.
+    label->setBuddy(modeBox);
 
     auto *alarmBox = new QCheckBox(APanel);
     alarmBox->setObjectName("CamAlarmBox" + number);
+    alarmBox->setAccessibleName(camera + " alarm active");
     alarmBox->setFont(rowFont);
     alarmBox->setGeometry(265, 135 + y, 20, kAlarmBoxHeight);
     alarmBox->hide();
@@ -95,6 +102,7 @@ void TCalculator::CreateCameraRows() {
 
     auto *rateEdit = new QLineEdit(APanel);
     rateEdit->setObjectName("CamRateEdit" + number);
+    rateEdit->setAccessibleName(camera + " images per second");
     rateEdit->setFont(rowFont);
     rateEdit->setGeometry(342, 131 + y, 40, kRowHeight);
     SetTextColour(rateEdit, text_colour::kRed);
