@@ -51,12 +51,18 @@ void ApplyItemHeight(QWidget *widget) {
 } // namespace
 
 void ApplyFormExtras(QWidget *form) {
-  // findChildren lists every parent before its children, so a control's
-  // font is final before its children copy it.
-  ApplyPixelHeight(form);
+  // Heights go on the innermost controls first (findChildren lists every
+  // parent before its children): a control that already holds its own
+  // height keeps its font when its parent's height changes later, so each
+  // font changes once. Parents first, every height set on the form or a
+  // group box would first reach all the controls below it, and combo boxes
+  // and edits would load and lay out fonts in sizes no control keeps. Only
+  // the size changes here, so the fonts come out the same either way.
   const QList<QWidget *> widgets = form->findChildren<QWidget *>();
+  for (auto widget = widgets.crbegin(); widget != widgets.crend(); ++widget)
+    ApplyPixelHeight(*widget);
+  ApplyPixelHeight(form);
   for (QWidget *widget : widgets) {
-    ApplyPixelHeight(widget);
     ApplyTypedLength(widget);
     ApplyItemHeight(widget);
   }
