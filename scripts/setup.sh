@@ -11,6 +11,7 @@ packages=(
   fonts-urw-base35 fonts-liberation2 fontconfig
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
+  libxcb1-dev
 )
 
 missing=()
