@@ -1,7 +1,10 @@
 #include "ui/field_events.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
 #include <QWidget>
 
 #include "ui/handler_guard.h"
@@ -40,10 +43,48 @@ bool EventCallbackFilter::eventFilter(QObject *, QEvent *event) {
   return false;
 }
 
+namespace {
+
+// The characters of an input method's commit that the key handler lets in,
+// each one handed to it as a typed character in turn.
+QString AcceptedCharacters(QLineEdit *edit, const QString &committed,
+                           const std::function<void(QKeyEvent *)> &handler) {
+  QString accepted;
+  for (QChar c : committed) {
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    RunGuarded([&] { handler(&typed); });
+    if (!edit->isReadOnly())
+      accepted += c;
+  }
+  // A field left read-only cannot take back an edit its validator refuses
+  // (QLineEdit undoes such an edit only while editable), so the result is
+  // checked here.
+  if (const QValidator *validator = edit->validator(); validator && !accepted.isEmpty()) {
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    QString result = edit->text().replace(start, edit->selectedText().size(), accepted);
+    int cursor = start + int(accepted.size());
+    if (validator->validate(result, cursor) == QValidator::Invalid)
+      accepted.clear();
+  }
+  return accepted;
+}
+
+} // namespace
+
 void OnCharacterKey(QWidget *field, std::function<void(QKeyEvent *)> handler) {
-  new EventCallbackFilter(field, [handler](QEvent *event) {
-    if (event->type() == QEvent::KeyPress)
+  new EventCallbackFilter(field, [handler, field](QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
       RunGuarded([&] { handler(static_cast<QKeyEvent *>(event)); });
+    } else if (auto *edit = qobject_cast<QLineEdit *>(field);
+               edit && event->type() == QEvent::InputMethod) {
+      // Characters composed by an input method (dead keys, compose
+      // sequences, IMEs) are typed without a key press. A read-only state
+      // set now does not stop the field from taking the event, so the
+      // refused characters are taken out of it here.
+      auto *input = static_cast<QInputMethodEvent *>(event);
+      input->setCommitString(AcceptedCharacters(edit, input->commitString(), handler),
+                             input->replacementStart(), input->replacementLength());
+    }
   });
 }
 

@@ -3,7 +3,10 @@
 // window relies on (see control_events.h for the signal-based rules):
 //
 //   OnCharacterKey  an edit's key handler sees every key press before the
-//                   edit applies it; the handler never swallows it.
+//                   edit applies it; the handler never swallows it. Text an
+//                   input method commits reaches the handler character by
+//                   character, as key presses; characters it refuses are
+//                   left out of the commit.
 //   OnLeave         an edit's leave handler runs when the focus moves to
 //                   another control of the same window. Activating another
 //                   window (another program, a modal dialog) or opening a

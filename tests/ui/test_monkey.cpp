@@ -1,0 +1,974 @@
+// A seeded random run of user actions on the real main window: choosing list
+// entries with the keyboard and the wheel, ticking rows, switching the target
+// by mouse and keyboard, typing any key into any field, committing text from
+// an input method, pasting hostile texts and editing through the context
+// menu, moving the focus, pressing "Calculate" and opening "About". After
+// every action the window must be consistent, and after every calculation it
+// must show either its previous results with one of the known error messages
+// or exactly the texts a fresh calculation of the settings on screen gives.
+//
+// RC_MONKEY_STEPS and RC_MONKEY_SEED choose the run; a failure names the
+// seed and the step, and lists the actions before it.
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+
+#include "calc/recording.h"
+#include "hostile_texts.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/text_colour.h"
+#include "user_input.h"
+
+namespace {
+
+constexpr quint64 kDefaultSeed = 20070503;
+constexpr quint64 kDefaultSteps = 2000;
+constexpr int kTypedLimit = 5; // characters a user may type or paste
+constexpr size_t kActionsShown = 40;
+
+quint64 EnvironmentNumber(const char *name, quint64 fallback) {
+  bool ok = false;
+  const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
+  return ok ? value : fallback;
+}
+
+// What a key press types into a field: a digit or Backspace lets it in,
+// any other character is refused, keys that type nothing change nothing.
+enum class Typed { Nothing, DigitOrBackspace, Other };
+
+struct TypedKey {
+  const char *name;
+  Qt::Key key;
+  QString text; // null: the text QTest gives the key
+  Qt::KeyboardModifiers modifiers;
+  Typed kind;
+};
+
+const std::vector<TypedKey> &TypedKeys() {
+  static const std::vector<TypedKey> keys = [] {
+    std::vector<TypedKey> k;
+    static const char *const digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    for (int d = 0; d < 10; ++d)
+      k.push_back(
+          {digits[d], Qt::Key(Qt::Key_0 + d), digits[d], Qt::NoModifier, Typed::DigitOrBackspace});
+    k.push_back({"Backspace", Qt::Key_Backspace, {}, Qt::NoModifier, Typed::DigitOrBackspace});
+    k.push_back({"Backspace", Qt::Key_Backspace, {}, Qt::NoModifier, Typed::DigitOrBackspace});
+    k.push_back({"Delete", Qt::Key_Delete, {}, Qt::NoModifier, Typed::Nothing});
+    k.push_back({"Left", Qt::Key_Left, {}, Qt::NoModifier, Typed::Nothing});
+    k.push_back({"Right", Qt::Key_Right, {}, Qt::NoModifier, Typed::Nothing});
+    k.push_back({"Home", Qt::Key_Home, {}, Qt::NoModifier, Typed::Nothing});
+    k.push_back({"Shift+End", Qt::Key_End, {}, Qt::ShiftModifier, Typed::Nothing});
+    k.push_back({"a", Qt::Key_A, "a", Qt::NoModifier, Typed::Other});
+    k.push_back({"x", Qt::Key_X, "x", Qt::NoModifier, Typed::Other});
+    k.push_back({"e", Qt::Key_E, "e", Qt::NoModifier, Typed::Other});
+    k.push_back({"E", Qt::Key_E, "E", Qt::ShiftModifier, Typed::Other});
+    k.push_back({"blank", Qt::Key_Space, " ", Qt::NoModifier, Typed::Other});
+    k.push_back({"-", Qt::Key_Minus, "-", Qt::NoModifier, Typed::Other});
+    k.push_back({"+", Qt::Key_Plus, "+", Qt::ShiftModifier, Typed::Other});
+    k.push_back({".", Qt::Key_Period, ".", Qt::NoModifier, Typed::Other});
+    k.push_back({",", Qt::Key_Comma, ",", Qt::NoModifier, Typed::Other});
+    k.push_back({"$", Qt::Key_Dollar, "$", Qt::ShiftModifier, Typed::Other});
+    k.push_back({"!", Qt::Key_Exclam, "!", Qt::ShiftModifier, Typed::Other});
+    k.push_back({"e acute", Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier, Typed::Other});
+    k.push_back({"euro", Qt::Key_unknown, QStringLiteral("€"), Qt::NoModifier, Typed::Other});
+    k.push_back(
+        {"fullwidth 1", Qt::Key_unknown, QStringLiteral("１"), Qt::NoModifier, Typed::Other});
+    k.push_back({"Ctrl+V", Qt::Key_V, "\x16", Qt::ControlModifier, Typed::Other});
+    k.push_back({"Ctrl+X", Qt::Key_X, "\x18", Qt::ControlModifier, Typed::Other});
+    k.push_back({"Ctrl+Z", Qt::Key_Z, "\x1a", Qt::ControlModifier, Typed::Other});
+    k.push_back({"Ctrl+A", Qt::Key_A, "\x01", Qt::ControlModifier, Typed::Other});
+    k.push_back({"Ctrl+Backspace", Qt::Key_Backspace, {}, Qt::ControlModifier, Typed::Other});
+    k.push_back({"Return", Qt::Key_Return, "\r", Qt::NoModifier, Typed::Other});
+    k.push_back({"Esc", Qt::Key_Escape, "\x1b", Qt::NoModifier, Typed::Other});
+    return k;
+  }();
+  return keys;
+}
+
+bool IsAscii(const QString &text) {
+  for (QChar c : text)
+    if (c.unicode() > 0x7f)
+      return false;
+  return true;
+}
+
+// The text shown for an error: the message, and a full stop after it when
+// its last character's code is above that of the full stop.
+QString ShownMessage(const std::string &message) {
+  const QString text = QString::fromStdString(message);
+  return !text.isEmpty() && text.back().unicode() > u'.' ? text + '.' : text;
+}
+
+bool IsKnownMessage(const QString &shown) {
+  static const QRegularExpression known(
+      R"(^('.*' is not a valid (integer value|floating point value|disk size: it must not be )"
+      R"(negative|number of days: it must not be negative)|Floating point overflow|)"
+      R"(Invalid floating point operation|Floating point division by zero)\.$)",
+      QRegularExpression::DotMatchesEverythingOption);
+  return known.match(shown).hasMatch();
+}
+
+// Right-clicks the field through its window and clicks the entry of its
+// context menu whose text (without the shortcut mark) starts with `entry`.
+// Returns nothing when no menu opened, else whether the entry was there and
+// enabled; the menu is closed either way.
+std::optional<bool> ChooseFromContextMenu(QLineEdit *field, const QString &entry) {
+  QWidget *topLevel = field->window();
+  QTest::mouseClick(topLevel->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                    field->mapTo(topLevel, field->rect().center()));
+  auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  if (!menu)
+    return std::nullopt;
+  QAction *chosen = nullptr;
+  for (QAction *action : menu->actions())
+    if (action->text().remove('&').startsWith(entry))
+      chosen = action;
+  const bool enabled = chosen && chosen->isEnabled();
+  if (enabled)
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
+  if (menu->isVisible())
+    QTest::keyClick(menu, Qt::Key_Escape);
+  return enabled;
+}
+
+// Turns the mouse wheel one notch over the widget, as the window system
+// delivers it (the widget may take the focus).
+void TurnWheel(QWidget *widget, bool up) {
+  const QPointF at = QRectF(widget->rect()).center();
+  QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&wheel);
+  QApplication::sendEvent(widget, &wheel);
+}
+
+// Run reports go straight to the output: the platform's warnings about
+// window operations it lacks soon use up Qt Test's allowance of messages.
+void Report(const QString &line) {
+  std::printf("monkey: %s\n", qPrintable(line));
+  std::fflush(stdout);
+}
+
+QString Visible(const QString &text) {
+  QString shown;
+  for (QChar c : text)
+    shown += c.unicode() < 0x20 ? QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0')) : QString(c);
+  return "'" + shown + "'";
+}
+
+} // namespace
+
+// One run: the window, the random source, what the run knows about the
+// window beyond its controls, and the last actions for the report.
+class Monkey {
+public:
+  Monkey(TCalculator &window, quint64 seed) : w(window), random(seed) {}
+
+  // One random action and the checks after it. Returns the first problem
+  // found, or an empty text.
+  QString Step() {
+    problem.clear();
+    struct Action {
+      int weight;
+      void (Monkey::*run)();
+    };
+    static const Action actions[] = {
+        {18, &Monkey::ChooseListEntry}, {5, &Monkey::KeyOnList},    {12, &Monkey::TickRow},
+        {8, &Monkey::ClickButton},      {26, &Monkey::TypeKey},     {10, &Monkey::Paste},
+        {3, &Monkey::EraseField},       {8, &Monkey::MoveFocus},    {12, &Monkey::Calculate},
+        {1, &Monkey::OpenAbout},        {4, &Monkey::EditFromMenu}, {4, &Monkey::WheelOnList},
+        {4, &Monkey::KeyOnButton},
+    };
+    int total = 0;
+    for (const Action &a : actions)
+      total += a.weight;
+    int pick = Below(total);
+    for (const Action &a : actions) {
+      if (pick < a.weight) {
+        (this->*a.run)();
+        break;
+      }
+      pick -= a.weight;
+    }
+    if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+      ActivateAgain();
+    CheckWindow();
+    // Context menus delete themselves later; let them go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return problem;
+  }
+
+  // How often each kind of thing happened, for the summary of a run.
+  QString Summary() const {
+    QStringList parts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+      parts << QString("%1: %2").arg(it.key()).arg(it.value());
+    return parts.join(", ");
+  }
+
+  QString RecentActions() const {
+    QString text;
+    for (const QString &action : log)
+      text += "\n  " + action;
+    return text;
+  }
+
+private:
+  TCalculator &w;
+  std::mt19937_64 random;
+  std::deque<QString> log;
+  QString problem;
+  // The input field was left read-only by a refused key.
+  bool inputRefusing = false;
+  QMap<QString, int> counts;
+  void Count(const QString &what) { ++counts[what]; }
+
+  // ---- helpers ---------------------------------------------------------
+
+  int Below(int n) { return static_cast<int>(random() % static_cast<quint64>(n)); }
+  template <class T> T Pick(const std::vector<T> &items) { return items[Below(int(items.size()))]; }
+
+  void Note(const QString &action) {
+    log.push_back(action);
+    if (log.size() > kActionsShown)
+      log.pop_front();
+  }
+  void Expect(bool condition, const QString &what) {
+    if (!condition && problem.isEmpty())
+      problem = what;
+  }
+
+  bool RecordTime() const { return w.RB_Time->isChecked(); }
+  QLineEdit *InputField() const { return RecordTime() ? w.Edit_HDD : w.Edit_Day; }
+  int CameraCount() const { return w.CBox_CAM->currentIndex() + 1; }
+  QWidget *Focus() const { return w.focusWidget(); }
+
+  // The typed field of the normal rate box has no name of its own.
+  static QString Name(const QObject *control) {
+    if (control->objectName().isEmpty() && control->parent())
+      return control->parent()->objectName() + "'s field";
+    return control->objectName();
+  }
+  // The focus is on the field, or on the box whose field it is.
+  bool Focused(const QWidget *field) const {
+    const QWidget *focus = Focus();
+    return focus &&
+           (focus == field || focus->focusProxy() == field || field->focusProxy() == focus);
+  }
+
+  // Every text the Calculate command may write, in a fixed order.
+  QStringList Results() const {
+    QStringList texts{w.Edit_Day->text(), w.Edit_Hr->text(), w.Edit_HDD->text(), w.ALabel5->text(),
+                      w.ALabel7->text()};
+    for (QLineEdit *rate : w.CamRateEdits)
+      texts << rate->text();
+    return texts;
+  }
+  enum { kDays, kHours, kDisk, kDiskLabel, kHoursLabel, kFirstRate };
+
+  // A field emptied by typing gets "1" when the focus leaves it, before the
+  // clicked control's handler runs.
+  static bool KeptOrFilled(const QString &before, const QString &after) {
+    return after == before || (before.isEmpty() && after == "1");
+  }
+
+  std::vector<QComboBox *> Lists() const {
+    std::vector<QComboBox *> lists;
+    for (QComboBox *box : std::initializer_list<QComboBox *>{w.ComboBox7, w.ComboBox5, w.ComboBox1,
+                                                             w.CBox_RR, w.CBox_RQ, w.CBox_CAM,
+                                                             w.ComboBox6, w.ComboBox4, w.ComBox_Hr})
+      lists.push_back(box);
+    for (QComboBox *box : w.CamModeBoxes)
+      lists.push_back(box);
+    std::vector<QComboBox *> usable;
+    for (QComboBox *box : lists)
+      if (box->isVisibleTo(&w) && box->isEnabled())
+        usable.push_back(box);
+    return usable;
+  }
+
+  // Puts the focus into a list as a click does; the click opens it, Esc
+  // closes it again.
+  void FocusList(QComboBox *box) {
+    if (Focused(box))
+      return;
+    ClickThroughWindow(box);
+    if (box->view()->isVisible())
+      QTest::keyClick(box->view(), Qt::Key_Escape);
+    Expect(!box->view()->isVisible(), Name(box) + ": its list stayed open after Esc");
+  }
+
+  // The offscreen platform activates every window it shows, list popups
+  // too, and activates nothing when one closes; a window manager gives the
+  // activation back to the main window, and so does the run.
+  void ActivateAgain() {
+    if (QApplication::activeWindow() == &w)
+      return;
+    w.activateWindow();
+    for (int turn = 0; turn < 100 && QApplication::activeWindow() != &w; ++turn)
+      QTest::qWait(1);
+  }
+
+  void ClickIntoField(QLineEdit *field) {
+    if (!Focused(field))
+      ClickThroughWindow(field);
+    Expect(Focused(field), Name(field) + " did not take the focus from a click");
+  }
+
+  // What a change of selection by the user must have done.
+  void CheckSelectionHandler(QComboBox *box, int before) {
+    if (box == w.CBox_CAM) {
+      for (int i = 0; i < TCalculator::kCameraRows; ++i) {
+        Expect(!w.CamAlarmBoxes[i]->isChecked(),
+               QString("row %1 still ticked after choosing a camera count").arg(i + 1));
+        Expect(w.CamRateEdits[i]->text().isEmpty(),
+               QString("row %1 kept its rate after choosing a camera count").arg(i + 1));
+      }
+    } else if (box == w.ComboBox7 && box->currentIndex() != before) {
+      const bool ntsc = box->currentText() == "NTSC";
+      Expect(w.ComboBox5->count() == (ntsc ? 60 : 50) && w.CBox_RR->count() == (ntsc ? 60 : 50),
+             "the rate lists do not match the video standard");
+      Expect(w.ComboBox5->currentIndex() == (ntsc ? 29 : 24) &&
+                 w.CBox_RR->currentIndex() == (ntsc ? 59 : 49),
+             "the rates were not reset with the video standard");
+    }
+  }
+
+  // ---- actions ---------------------------------------------------------
+
+  void ChooseListEntry() {
+    QComboBox *box = Pick(Lists());
+    const int item = Below(box->count());
+    const QString text = box->itemText(item);
+    Note(QString("choose %1 from %2").arg(text, Name(box)));
+    const int before = box->currentIndex();
+    FocusList(box);
+    Expect(ChooseFromList(box, text), Name(box) + ": choosing " + text + " failed");
+    Expect(box->currentIndex() == item, Name(box) + ": wrong entry selected");
+    CheckSelectionHandler(box, before);
+  }
+
+  void KeyOnList() {
+    std::vector<QComboBox *> lists;
+    for (QComboBox *box : Lists())
+      if (!box->isEditable())
+        lists.push_back(box);
+    QComboBox *box = Pick(lists);
+    static const std::vector<std::pair<Qt::Key, const char *>> keys{
+        {Qt::Key_Up, "Up"},   {Qt::Key_Down, "Down"}, {Qt::Key_Home, "Home"},
+        {Qt::Key_End, "End"}, {Qt::Key_P, "p"},       {Qt::Key_N, "n"},
+        {Qt::Key_1, "1"},     {Qt::Key_5, "5"},       {Qt::Key_E, "e"}};
+    const auto [key, name] = Pick(keys);
+    Note(QString("key %1 on %2").arg(name, Name(box)));
+    const int before = box->currentIndex();
+    FocusList(box);
+    QTest::keyClick(box, key);
+    Expect(box->currentIndex() >= 0, Name(box) + " lost its selection");
+    if (box->currentIndex() != before)
+      CheckSelectionHandler(box, before);
+  }
+
+  void TickRow() {
+    const int row = Below(CameraCount());
+    QCheckBox *box = w.CamAlarmBoxes[row];
+    const bool before = box->isChecked();
+    Note(QString("click the alarm box of CAM%1").arg(row + 1));
+    ClickThroughWindow(box);
+    Expect(box->isChecked() != before,
+           QString("the alarm box of CAM%1 did not change").arg(row + 1));
+  }
+
+  void ClickButton() {
+    QAbstractButton *button =
+        Pick(std::vector<QAbstractButton *>{w.RB_Time, w.RB_HDD, w.RB_V1, w.RB_V2, w.CheckBox1});
+    Note("click " + Name(button));
+    const bool wasRecordTime = RecordTime();
+    const bool wasChecked = button->isChecked();
+    const QStringList before = Results();
+    const int hoursBefore = w.ComBox_Hr->currentIndex();
+    ClickThroughWindow(button);
+    if (button == w.CheckBox1) {
+      Expect(button->isChecked() != wasChecked, "the audio tick did not change");
+      for (QWidget *control :
+           {static_cast<QWidget *>(w.ComboBox4), static_cast<QWidget *>(w.ComboBox6),
+            static_cast<QWidget *>(w.GLabel3), static_cast<QWidget *>(w.GLabel4),
+            static_cast<QWidget *>(w.GLabelA)})
+        Expect(control->isEnabled() == button->isChecked(),
+               Name(control) + " does not follow the audio tick");
+      return;
+    }
+    Expect(button->isChecked(), Name(button) + " is not checked after a click");
+    if (button == w.RB_Time || button == w.RB_HDD)
+      CheckTargetClick(wasRecordTime, before, hoursBefore);
+  }
+
+  // A target button was clicked or chosen from the keyboard: a switch resets
+  // the fields of the new target, clicking the checked one changes nothing,
+  // and the results stay either way.
+  void CheckTargetClick(bool wasRecordTime, const QStringList &before, int hoursBefore) {
+    const QStringList after = Results();
+    if (RecordTime() == wasRecordTime) {
+      // Clicking the checked target changes nothing.
+      Expect(KeptOrFilled(before[kDisk], after[kDisk]) &&
+                 KeptOrFilled(before[kDays], after[kDays]) && after[kHours] == before[kHours] &&
+                 w.ComBox_Hr->currentIndex() == hoursBefore,
+             "clicking the checked target changed the fields");
+      return;
+    }
+    inputRefusing = false;
+    if (RecordTime()) {
+      Expect(after[kDisk] == "10" && w.ComBox_Hr->currentIndex() == 0,
+             "switching to record time did not reset the disk size and hours");
+    } else {
+      Expect(after[kDays] == "1" && after[kHours] == "0",
+             "switching to disk size did not reset the days and hours");
+    }
+    // The previous results stay until the next calculation.
+    Expect(after[kDiskLabel] == before[kDiskLabel] && after[kHoursLabel] == before[kHoursLabel] &&
+               after.mid(kFirstRate) == before.mid(kFirstRate),
+           "switching the target changed the results");
+  }
+
+  std::vector<QLineEdit *> TypingFields() {
+    std::vector<QLineEdit *> fields{w.Edit_HDD, w.Edit_HDD, w.Edit_Day, w.Edit_Day,
+                                    w.ComboBox5->lineEdit()};
+    if (w.Edit_Hr->isVisibleTo(&w))
+      fields.push_back(w.Edit_Hr);
+    fields.push_back(w.CamRateEdits[Below(CameraCount())]);
+    return fields;
+  }
+
+  void TypeKey() {
+    QLineEdit *field = Pick(TypingFields());
+    // An input method is active only in a field that takes text.
+    if (Below(8) == 0 && !field->isReadOnly()) {
+      CommitText(field);
+      return;
+    }
+    const TypedKey &key = Pick(TypedKeys());
+    Note(QString("type %1 into %2").arg(key.name, Name(field)));
+    ClickIntoField(field);
+    const QString before = field->text();
+    const bool wasReadOnly = field->isReadOnly();
+    const int cursor = field->cursorPosition();
+    const int selStart = field->hasSelectedText() ? field->selectionStart() : cursor;
+    const int selEnd = field->hasSelectedText() ? field->selectionEnd() : cursor;
+    if (key.text.isNull())
+      QTest::keyClick(field, key.key, key.modifiers);
+    else
+      QTest::sendKeyEvent(QTest::Click, field, key.key, key.text, key.modifiers);
+    const QString after = field->text();
+
+    if (field == w.ComboBox5->lineEdit())
+      return; // completes from the list; checked with the window
+    if (field != InputField()) {
+      Expect(after == before && field->isReadOnly(), Name(field) + " took a typed key");
+      return;
+    }
+    if (key.kind == Typed::DigitOrBackspace)
+      inputRefusing = false;
+    else if (key.kind == Typed::Other)
+      inputRefusing = true;
+    if (key.kind == Typed::Other) {
+      Expect(after == before, Name(field) + " took a refused key");
+      return;
+    }
+    if (!IsAscii(before))
+      return; // characters of two code units: editing moves by whole characters
+    QString expected = before;
+    if (key.kind == Typed::DigitOrBackspace && key.key != Qt::Key_Backspace) {
+      const QString typed = before.left(selStart) + key.text + before.mid(selEnd);
+      if (typed.size() <= kTypedLimit)
+        expected = typed;
+    } else if (key.key == Qt::Key_Backspace) {
+      expected = selStart != selEnd ? before.left(selStart) + before.mid(selEnd)
+                 : cursor > 0       ? before.left(cursor - 1) + before.mid(cursor)
+                                    : before;
+    } else if (key.key == Qt::Key_Delete && !wasReadOnly) {
+      expected = selStart != selEnd ? before.left(selStart) + before.mid(selEnd)
+                                    : before.left(cursor) + before.mid(cursor + 1);
+    }
+    Expect(after == expected,
+           QString("%1: typing %2 into %3 gave %4, not %5")
+               .arg(Name(field), key.name, Visible(before), Visible(after), Visible(expected)));
+  }
+
+  // Characters composed by an input method (dead keys, compose sequences,
+  // IMEs) arrive as committed text, without key presses; each counts as
+  // typed, so only the digits get into the input field.
+  void CommitText(QLineEdit *field) {
+    static const QString alphabet = QStringLiteral("0123456789e.-x é１٣");
+    QString committed;
+    for (int n = 1 + Below(3); n > 0; --n)
+      committed += alphabet[Below(int(alphabet.size()))];
+    Note(QString("commit %1 from an input method into %2").arg(Visible(committed), Name(field)));
+    ClickIntoField(field);
+    const QString before = field->text();
+    const int cursor = field->cursorPosition();
+    const int selStart = field->hasSelectedText() ? field->selectionStart() : cursor;
+    const int selEnd = field->hasSelectedText() ? field->selectionEnd() : cursor;
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(field, &commit);
+    Count("input method commit");
+    if (field != InputField())
+      return; // the normal rate box: checked with the window
+    QString digits;
+    for (QChar c : committed)
+      if (c >= u'0' && c <= u'9')
+        digits += c;
+    const QChar last = committed.back();
+    inputRefusing = !(last >= u'0' && last <= u'9');
+    QString expected = before;
+    const QString typed = before.left(selStart) + digits + before.mid(selEnd);
+    if (!digits.isEmpty() && typed.size() <= kTypedLimit)
+      expected = typed;
+    Expect(field->text() == expected, QString("%1: committing %2 into %3 gave %4, not %5")
+                                          .arg(Name(field), Visible(committed), Visible(before),
+                                               Visible(field->text()), Visible(expected)));
+  }
+
+  QString PasteText() {
+    if (Below(5) < 3) {
+      static const std::vector<HostileText> table = HostileTexts();
+      return table[Below(int(table.size()))].text;
+    }
+    // Random texts of the characters the number readers look at.
+    static const QString alphabet = QStringLiteral("0123456789012345+-.,eE$xXfF \té１");
+    QString text;
+    for (int n = Below(9); n > 0; --n)
+      text += alphabet[Below(int(alphabet.size()))];
+    return text;
+  }
+
+  // Selects the whole text from the keyboard (keys that type nothing).
+  void SelectAllByKeys(QLineEdit *field) {
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+  }
+
+  void Paste() {
+    QLineEdit *field =
+        Pick(std::vector<QLineEdit *>{w.Edit_HDD, w.Edit_Day, w.ComboBox5->lineEdit()});
+    const QString text = PasteText();
+    const bool selectAll = Below(2) == 0;
+    Note(QString("paste %1 into %2%3")
+             .arg(Visible(text), Name(field), selectAll ? " over all" : ""));
+    if (selectAll) {
+      ClickIntoField(field);
+      SelectAllByKeys(field);
+    }
+    const QString before = field->text();
+    const bool wasReadOnly = field->isReadOnly();
+    const int cursor = field->cursorPosition();
+    const int selStart = field->hasSelectedText() ? field->selectionStart() : cursor;
+    const int selEnd = field->hasSelectedText() ? field->selectionEnd() : cursor;
+    const int indexBefore = w.ComboBox5->currentIndex();
+    const std::optional<bool> pasted = PasteThroughContextMenu(field, text);
+    Expect(pasted.has_value(), Name(field) + ": no context menu opened");
+    Expect(Focused(field), Name(field) + " did not take the focus from a right click");
+    const bool available = !wasReadOnly && !text.isEmpty();
+    Count(available ? "pasted" : "paste unavailable");
+    Expect(pasted.value_or(false) == available,
+           Name(field) + (available ? ": Paste was not offered" : ": Paste was offered"));
+    if (field == w.ComboBox5->lineEdit()) {
+      // Any edit but typing leaves the rate list without a selection.
+      Expect(!available || field->text() == before || w.ComboBox5->currentIndex() == -1,
+             "a paste into the normal rate left it with a selection");
+      Expect(available || w.ComboBox5->currentIndex() == indexBefore,
+             "the normal rate changed without a paste");
+      return;
+    }
+    QString expected = before;
+    if (available) {
+      const QString replaced = before.left(selStart) + text + before.mid(selEnd);
+      if (replaced.size() <= kTypedLimit)
+        expected = replaced;
+    }
+    Expect(field->text() == expected, QString("%1: pasting %2 into %3 gave %4, not %5")
+                                          .arg(Name(field), Visible(text), Visible(before),
+                                               Visible(field->text()), Visible(expected)));
+  }
+
+  void EraseField() {
+    QLineEdit *field = Pick(std::vector<QLineEdit *>{w.Edit_HDD, w.Edit_Day});
+    Note("erase " + Name(field));
+    ClickIntoField(field);
+    const QString before = field->text();
+    SelectAllByKeys(field);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    if (field == InputField()) {
+      inputRefusing = false;
+      Expect(field->text().isEmpty(), Name(field) + " was not erased");
+    } else {
+      Expect(field->text() == before, Name(field) + " was erased although it shows a result");
+    }
+  }
+
+  void MoveFocus() {
+    if (Focus() && Below(2) == 0) {
+      const bool back = Below(2) == 0;
+      Note(QString("%1 from %2").arg(back ? "Shift+Tab" : "Tab", Name(Focus())));
+      QTest::keyClick(Focus(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                      back ? Qt::ShiftModifier : Qt::NoModifier);
+      return;
+    }
+    std::vector<QLineEdit *> fields{w.Edit_HDD, w.Edit_Day, w.ComboBox5->lineEdit(),
+                                    w.CamRateEdits[Below(CameraCount())]};
+    if (w.Edit_Hr->isVisibleTo(&w))
+      fields.push_back(w.Edit_Hr);
+    QLineEdit *field = Pick(fields);
+    Note("click into " + Name(field));
+    ClickIntoField(field);
+  }
+
+  // Undo, Redo, Cut, Delete or Select All from the field's context menu:
+  // edits that type no character.
+  void EditFromMenu() {
+    QLineEdit *field =
+        Pick(std::vector<QLineEdit *>{w.Edit_HDD, w.Edit_Day, w.ComboBox5->lineEdit()});
+    static const std::vector<QString> entries{"Undo", "Redo", "Cut", "Delete", "Select All"};
+    const QString entry = Pick(entries);
+    const bool selectAll = Below(2) == 0;
+    Note(QString("%1 from the menu of %2%3")
+             .arg(entry, Name(field), selectAll ? " after selecting all" : ""));
+    if (selectAll) {
+      ClickIntoField(field);
+      SelectAllByKeys(field);
+    }
+    const QString before = field->text();
+    const bool wasReadOnly = field->isReadOnly();
+    const QString selected = field->selectedText();
+    const int selStart = field->selectionStart();
+    const std::optional<bool> chosen = ChooseFromContextMenu(field, entry);
+    Expect(chosen.has_value(), Name(field) + ": no context menu opened");
+    Expect(Focused(field), Name(field) + " did not take the focus from a right click");
+    Count(chosen.value_or(false) ? "menu edit" : "menu edit unavailable");
+    if (wasReadOnly && entry != "Select All")
+      Expect(!chosen.value_or(false) && field->text() == before,
+             Name(field) + ": " + entry + " edited a read-only field");
+    if (field == w.ComboBox5->lineEdit() || !chosen.value_or(false))
+      return;
+    if (entry == "Cut" || entry == "Delete")
+      Expect(field->text() == before.left(selStart) + before.mid(selStart + selected.size()),
+             Name(field) + ": " + entry + " did not remove the selection");
+    else if (entry == "Select All")
+      Expect(field->text() == before && field->selectedText() == before,
+             Name(field) + ": Select All went wrong");
+  }
+
+  // The wheel over a list steps its selection, like a choice.
+  void WheelOnList() {
+    QComboBox *box = Pick(Lists());
+    const bool up = Below(2) == 0;
+    Note(QString("wheel %1 over %2").arg(up ? "up" : "down", Name(box)));
+    const int before = box->currentIndex();
+    TurnWheel(box, up);
+    if (box->currentIndex() != before) {
+      Count("wheel changed a list");
+      Expect(box->currentIndex() >= 0, Name(box) + " lost its selection to the wheel");
+      CheckSelectionHandler(box, before);
+    }
+  }
+
+  // Space or an arrow key on the focused radio button or check box.
+  void KeyOnButton() {
+    const auto focusedButton = [this] {
+      auto *button = qobject_cast<QAbstractButton *>(Focus());
+      return button == w.AButton ? nullptr : button;
+    };
+    // Reaches one with Tab, as a keyboard user does.
+    for (int tabs = 0; tabs < 80 && Focus() && !focusedButton(); ++tabs)
+      QTest::keyClick(Focus(), Qt::Key_Tab);
+    QAbstractButton *button = focusedButton();
+    if (!button)
+      return;
+    static const std::vector<std::pair<Qt::Key, const char *>> keys{{Qt::Key_Space, "Space"},
+                                                                    {Qt::Key_Up, "Up"},
+                                                                    {Qt::Key_Down, "Down"},
+                                                                    {Qt::Key_Left, "Left"},
+                                                                    {Qt::Key_Right, "Right"}};
+    const auto [key, name] = Pick(keys);
+    Note(QString("key %1 on %2").arg(name, Name(button)));
+    const bool wasRecordTime = RecordTime();
+    const QStringList before = Results();
+    const int hoursBefore = w.ComBox_Hr->currentIndex();
+    const bool wasChecked = button->isChecked();
+    QTest::keyClick(button, key);
+    if (qobject_cast<QCheckBox *>(button) && key == Qt::Key_Space)
+      Expect(button->isChecked() != wasChecked, Name(button) + " did not change on Space");
+    if (RecordTime() != wasRecordTime) {
+      Count("target switched from the keyboard");
+      CheckTargetClick(wasRecordTime, before, hoursBefore);
+    }
+  }
+
+  void Calculate() {
+    const bool byKey = Focus() == w.AButton && Below(2) == 0;
+    Note(byKey ? "press Space on Calculate" : "click Calculate");
+    const QStringList before = Results();
+    QStringList shown;
+    {
+      ModalBoxWatcher watcher([&shown](QMessageBox *box) { shown << box->text(); });
+      if (byKey)
+        QTest::keyClick(w.AButton, Qt::Key_Space);
+      else
+        ClickThroughWindow(w.AButton);
+    }
+    const QStringList after = Results();
+    const int input = RecordTime() ? kDisk : kDays;
+    Expect(KeptOrFilled(before[input], after[input]), "Calculate changed the input field");
+
+    std::optional<calc::TCalculation> result;
+    QString error;
+    calc::TRecordSettings settings;
+    try {
+      settings = SettingsOnScreen();
+      result = calc::Calculate(settings, w.DecimalSeparator());
+    } catch (const calc::Exception &e) {
+      error = ShownMessage(e.Message());
+    }
+    if (result)
+      Count(settings.Target == calc::ctRecordTime ? "record time" : "disk size");
+    else
+      Count("error: " +
+            (error.startsWith('\'') ? error.mid(error.lastIndexOf("' is ") + 5) : error));
+    if (!result) {
+      Expect(shown == QStringList{error},
+             QString("expected the error %1, shown: %2").arg(error, shown.join(" | ")));
+      Expect(IsKnownMessage(error), "an unknown error: " + error);
+      for (int i = 0; i < before.size(); ++i)
+        Expect(i == input || after[i] == before[i],
+               QString("a failed calculation changed text %1: %2 -> %3")
+                   .arg(i)
+                   .arg(Visible(before[i]), Visible(after[i])));
+      return;
+    }
+    Expect(shown.isEmpty(), "an error was shown: " + shown.join(" | "));
+    const calc::TStorageResult &storage = result->Storage;
+    QStringList expected = before;
+    expected[input] = after[input];
+    const auto text = [](const std::string &s) { return QString::fromStdString(s); };
+    if (settings.Target == calc::ctRecordTime) {
+      expected[kDays] = text(storage.DaysText);
+      expected[kHours] = text(storage.HoursText);
+    } else {
+      expected[kDisk] = text(storage.DiskText);
+    }
+    expected[kDiskLabel] = text(storage.DiskLabel);
+    expected[kHoursLabel] = text(storage.HoursLabel);
+    Expect(int(result->CameraRateTexts.size()) == CameraCount(), "one rate per camera expected");
+    for (int i = 0; i < CameraCount() && i < int(result->CameraRateTexts.size()); ++i)
+      expected[kFirstRate + i] = text(result->CameraRateTexts[i]);
+    for (int i = 0; i < expected.size(); ++i)
+      Expect(after[i] == expected[i],
+             QString("after Calculate text %1 is %2, a fresh calculation gives %3")
+                 .arg(i)
+                 .arg(Visible(after[i]), Visible(expected[i])));
+    for (QLabel *label : {w.ALabel5, w.ALabel7})
+      Expect(label->width() >= label->sizeHint().width(), Name(label) + " cuts its caption");
+  }
+
+  // The settings as the controls show them, read by the rules of the
+  // Calculate command; the conversion of the typed field may fail.
+  calc::TRecordSettings SettingsOnScreen() const {
+    calc::TRecordSettings s;
+    s.Version = w.RB_V1->isChecked() ? calc::fv144A : calc::fv153AUp;
+    s.TvStandard = w.ComboBox7->currentIndex() == 0 ? calc::tsNTSC : calc::tsPAL;
+    s.AudioEnabled = w.CheckBox1->isChecked();
+    if (s.AudioEnabled) {
+      s.AudioMode = calc::TAudioMode(w.ComboBox6->currentIndex());
+      s.SamplingRate = calc::TSamplingRate(w.ComboBox4->currentIndex());
+    }
+    s.CameraCount = CameraCount();
+    s.NormalRecordRate = std::uint32_t(w.ComboBox5->currentIndex() + 1);
+    s.NormalRecordQuality = calc::TRecordQuality(w.ComboBox1->currentIndex());
+    s.AlarmRecordRate = std::uint32_t(w.CBox_RR->currentIndex() + 1);
+    s.AlarmRecordQuality = calc::TRecordQuality(w.CBox_RQ->currentIndex());
+    for (int i = 0; i < s.CameraCount; ++i) {
+      s.Cameras[i].AlarmActive = w.CamAlarmBoxes[i]->isChecked();
+      s.Cameras[i].Mode = calc::TAlarmRecordMode(w.CamModeBoxes[i]->currentIndex());
+    }
+    if (RecordTime()) {
+      s.Target = calc::ctRecordTime;
+      s.DiskSizeGB = calc::ParseInteger(w.Edit_HDD->text().toStdString());
+    } else {
+      s.Target = calc::ctHddSize;
+      s.Days = calc::StoreDouble(
+          calc::ParseFloat(w.Edit_Day->text().toStdString(), w.DecimalSeparator()));
+      s.Hours = w.ComBox_Hr->currentIndex();
+    }
+    return s;
+  }
+
+  void OpenAbout() {
+    Note("open About from the menu");
+    const QStringList before = Results();
+    QWidget *focusBefore = Focus();
+    // Closes the dialog from inside its modal loop.
+    auto seen = std::make_shared<int>(0);
+    auto turns = std::make_shared<int>(200);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [seen, turns, poll] {
+      if (QApplication::activeModalWidget() == Form2 && Form2->isVisible()) {
+        ++*seen;
+        Form2->close();
+        return;
+      }
+      if (--*turns > 0)
+        QTimer::singleShot(0, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+    QMenuBar *bar = w.menuBar();
+    const QPoint at = bar->mapTo(&w, bar->actionGeometry(w.About1).center());
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    *turns = 0; // stops the poll if the dialog never showed
+    *poll = nullptr;
+    Count("About");
+    Expect(*seen == 1, "the About dialog did not show");
+    Expect(!Form2->isVisible(), "the About dialog stayed open");
+    Expect(Results() == before, "opening About changed the window");
+    Expect(Focus() == focusBefore, "opening About moved the focus");
+  }
+
+  // ---- what must hold after every action -------------------------------
+
+  void CheckWindow() {
+    Expect(!QApplication::activeModalWidget(), "a modal window is still open");
+    Expect(!QApplication::activePopupWidget(), "a popup is still open");
+    Expect(QApplication::activeWindow() == &w,
+           "the main window is not active" +
+               QString(" (%1, %2)")
+                   .arg(QApplication::activeWindow()
+                            ? QApplication::activeWindow()->metaObject()->className()
+                            : "none")
+                   .arg(QGuiApplication::focusWindow()
+                            ? QGuiApplication::focusWindow()->objectName()
+                            : "none"));
+
+    const int count = CameraCount();
+    int ticked = 0;
+    for (int i = 0; i < TCalculator::kCameraRows; ++i) {
+      const bool shown = i < count;
+      const QString row = QString("row %1").arg(i + 1);
+      for (QWidget *control :
+           {static_cast<QWidget *>(w.CamLabels[i]), static_cast<QWidget *>(w.CamModeBoxes[i]),
+            static_cast<QWidget *>(w.CamAlarmBoxes[i]), static_cast<QWidget *>(w.CamRateEdits[i])})
+        Expect(control->isVisibleTo(&w) == shown,
+               row + (shown ? " is not shown whole" : " is not hidden whole"));
+      if (!shown) {
+        Expect(!w.CamAlarmBoxes[i]->isChecked(), row + " is hidden but ticked");
+        Expect(w.CamRateEdits[i]->text().isEmpty(), row + " is hidden but shows a rate");
+      } else if (w.CamAlarmBoxes[i]->isChecked()) {
+        ++ticked;
+      }
+      Expect(w.CamModeBoxes[i]->currentIndex() >= 0, row + " has no alarm record mode");
+    }
+    Expect(w.AlarmCount == ticked,
+           QString("AlarmCount is %1 with %2 rows ticked").arg(w.AlarmCount).arg(ticked));
+    const QColor normal = ticked > 0 ? text_colour::kBlack : text_colour::kRed;
+    const QColor alarm = ticked > 0 ? text_colour::kRed : text_colour::kBlack;
+    for (QLabel *label : {w.GLabel6, w.GLabel7, w.GLabelB})
+      Expect(TextColour(label) == normal, Name(label) + " has the wrong colour");
+    for (QLabel *label : {w.GLabel8, w.GLabel9, w.GLabelC})
+      Expect(TextColour(label) == alarm, Name(label) + " has the wrong colour");
+
+    Expect(w.RB_Time->isChecked() != w.RB_HDD->isChecked(), "not exactly one target is checked");
+    QLineEdit *input = InputField();
+    Expect(TextColour(input) == text_colour::kPurple, Name(input) + " is the input but not purple");
+    Expect(input->isReadOnly() == inputRefusing,
+           Name(input) + (inputRefusing ? " takes keys after a refused one"
+                                        : " is read-only without a refused key"));
+    Expect(input->text().size() <= kTypedLimit, Name(input) + " holds more than the user may type");
+    std::vector<QLineEdit *> outputs{w.Edit_Hr};
+    outputs.push_back(RecordTime() ? w.Edit_Day : w.Edit_HDD);
+    for (QLineEdit *output : outputs) {
+      Expect(TextColour(output) == text_colour::kRed, Name(output) + " is an output but not red");
+      Expect(output->isReadOnly(), Name(output) + " is an output but not read-only");
+    }
+    Expect(w.Edit_Hr->isVisibleTo(&w) == RecordTime() &&
+               w.ComBox_Hr->isVisibleTo(&w) == !RecordTime(),
+           "the hours control does not match the target");
+    for (QLineEdit *field : {w.Edit_HDD, w.Edit_Day})
+      Expect(Focus() == field || !field->text().isEmpty(), Name(field) + " was left empty");
+
+    const int rate = w.ComboBox5->currentIndex();
+    Expect(rate == -1 || w.ComboBox5->currentText() == w.ComboBox5->itemText(rate),
+           "the normal rate shows another text than its selection");
+  }
+};
+
+class MonkeyTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { calc::EnsureFloatEnvironment(); }
+  void randomUserActions() {
+    const quint64 steps = EnvironmentNumber("RC_MONKEY_STEPS", kDefaultSteps);
+    const quint64 seed = EnvironmentNumber("RC_MONKEY_SEED", kDefaultSeed);
+    Report(QString("%1 steps, seed %2").arg(steps).arg(seed));
+
+    TCalculator window;
+    TForm2 about;
+    Form2 = &about;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // A modal window still open after a second means the run would hang:
+    // close it, and fail.
+    int forced = 0;
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, [&forced] {
+      if (QWidget *modal = QApplication::activeModalWidget()) {
+        ++forced;
+        modal->close();
+      }
+    });
+    guard.start(1000);
+
+    Monkey monkey(window, seed);
+    for (quint64 step = 1; step <= steps; ++step) {
+      QString problem = monkey.Step();
+      if (forced > 0 && problem.isEmpty())
+        problem = "a modal window stayed open and had to be closed";
+      if (!problem.isEmpty()) {
+        Form2 = nullptr;
+        QFAIL(qPrintable(QString("seed %1, step %2: %3\nlast actions:%4\nreplay: RC_MONKEY_SEED=%1 "
+                                 "RC_MONKEY_STEPS=%2")
+                             .arg(seed)
+                             .arg(step)
+                             .arg(problem, monkey.RecentActions())));
+      }
+      if (step % 10000 == 0)
+        Report(QString("%1 steps done").arg(step));
+    }
+    Form2 = nullptr;
+    Report(monkey.Summary());
+  }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "test_monkey.moc"
