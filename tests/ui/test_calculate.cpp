@@ -16,13 +16,7 @@ class CalculateTest : public QObject {
   std::unique_ptr<TCalculator> window;
 
   // Every text the Calculate command may write.
-  QStringList Results() const {
-    QStringList texts{window->Edit_Day->text(), window->Edit_Hr->text(), window->Edit_HDD->text(),
-                      window->ALabel5->text(), window->ALabel7->text()};
-    for (QLineEdit *rate : window->CamRateEdits)
-      texts << rate->text();
-    return texts;
-  }
+  QStringList Results() const { return CalculateResults(*window); }
 
 private slots:
   void init() {

@@ -4,10 +4,21 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTest>
 
 #include "ui/Unit1.h"
 #include "user_input.h"
+
+// Every text the Calculate command may write: the storage fields and
+// labels, then the rate field of every row.
+inline QStringList CalculateResults(const TCalculator &window) {
+  QStringList texts{window.Edit_Day->text(), window.Edit_Hr->text(), window.Edit_HDD->text(),
+                    window.ALabel5->text(), window.ALabel7->text()};
+  for (QLineEdit *rate : window.CamRateEdits)
+    texts << rate->text();
+  return texts;
+}
 
 // Clicks into the field and erases its text with Backspace.
 inline void EraseField(QLineEdit *field) {
