@@ -1,5 +1,6 @@
 #include "ui/type_ahead_combo_box.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -17,29 +18,58 @@ void TypeAheadComboBox::ConnectEditor() {
   // Qt would select the item whose text equals the field's text when the
   // field loses the focus; here only typing and choosing select an item.
   disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
-  edit->installEventFilter(this);
   connect(edit, &QLineEdit::textEdited, this, [this] {
     ClearSelectionKeepingText();
     emit textTyped();
   });
 }
 
-bool TypeAheadComboBox::eventFilter(QObject *watched, QEvent *event) {
-  if (watched != lineEdit() || event->type() != QEvent::KeyPress)
-    return QComboBox::eventFilter(watched, event);
-  const auto *key = static_cast<QKeyEvent *>(event);
+void TypeAheadComboBox::keyPressEvent(QKeyEvent *key) {
+  if (HandleKey(*key))
+    key->accept();
+  else
+    QComboBox::keyPressEvent(key);
+}
+
+// Returns true when the key was handled here and must go no further.
+bool TypeAheadComboBox::HandleKey(const QKeyEvent &key) {
   const Qt::KeyboardModifiers commandModifiers =
-      key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+      key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (commandModifiers != Qt::NoModifier || lineEdit()->isReadOnly())
-    return QComboBox::eventFilter(watched, event);
-  if (key->key() == Qt::Key_Backspace) {
+    return false;
+  if (key.key() == Qt::Key_Backspace) {
     Backspace();
     return true;
   }
-  const QString text = key->text();
-  if (text.size() == 1 && text.front().isPrint())
-    return TypeCharacter(text);
-  return QComboBox::eventFilter(watched, event);
+  const QString text = key.text();
+  return text.size() == 1 && text.front().isPrint() && TypeCharacter(text);
+}
+
+// Text an input method commits is typed character by character, each one
+// completing from the list as a key press would; what completes nothing goes
+// into the field as the input method sent it.
+void TypeAheadComboBox::inputMethodEvent(QInputMethodEvent *input) {
+  const QString committed = input->commitString();
+  if (committed.isEmpty() || lineEdit()->isReadOnly()) {
+    QComboBox::inputMethodEvent(input);
+    return;
+  }
+  bool first = true;
+  for (const QChar c : committed) {
+    if (c.isPrint() && TypeCharacter(QString(c))) {
+      first = false;
+      continue;
+    }
+    // The replacement range and any text being composed belong to the first
+    // character handed on.
+    QInputMethodEvent part(first ? input->preeditString() : QString(),
+                           first ? input->attributes() : QList<QInputMethodEvent::Attribute>());
+    part.setCommitString(QString(c), first ? input->replacementStart() : 0,
+                         first ? input->replacementLength() : 0);
+    QComboBox::inputMethodEvent(&part);
+    first = false;
+  }
+  input->accept();
 }
 
 // Returns true when the character completed an item and must not be typed.

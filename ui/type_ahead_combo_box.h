@@ -27,9 +27,14 @@ signals:
   void textTyped();
 
 protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
+  // The focus sits on the combo box itself (its field's focus proxy): keys
+  // and input-method text arrive here, and the box hands them to its field
+  // directly, past any filter on the field. So they are handled here.
+  void keyPressEvent(QKeyEvent *key) override;
+  void inputMethodEvent(QInputMethodEvent *input) override;
 
 private:
+  bool HandleKey(const QKeyEvent &key);
   bool TypeCharacter(const QString &character);
   void Backspace();
   void ClearSelectionKeepingText();

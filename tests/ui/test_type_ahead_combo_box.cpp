@@ -22,27 +22,6 @@ QStringList Numbers(int first, int last) {
 
 const QStringList kQualities{"Best", "High", "Standard", "Basic"};
 
-// Keys separated by blanks: <End>, <Home>, <BS>, <Del>, <SelAll>, <Return>,
-// or characters typed one by one.
-void Type(QLineEdit *edit, const QString &keys) {
-  for (const QString &key : keys.split(' ', Qt::SkipEmptyParts)) {
-    if (key == "<End>")
-      QTest::keyClick(edit, Qt::Key_End);
-    else if (key == "<Home>")
-      QTest::keyClick(edit, Qt::Key_Home);
-    else if (key == "<BS>")
-      QTest::keyClick(edit, Qt::Key_Backspace);
-    else if (key == "<Del>")
-      QTest::keyClick(edit, Qt::Key_Delete);
-    else if (key == "<SelAll>")
-      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    else if (key == "<Return>")
-      QTest::keyClick(edit, Qt::Key_Return);
-    else
-      QTest::keyClicks(edit, key);
-  }
-}
-
 } // namespace
 
 class TypeAheadComboBoxTest : public QObject {
@@ -66,8 +45,9 @@ private slots:
     layout->addWidget(box);
     layout->addWidget(other);
     host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-    box->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(host.get()));
+    ClickThroughWindow(box); // into the field: the focus goes to the box
+    QVERIFY(box->hasFocus());
   }
   void cleanup() { host.reset(); }
 
@@ -108,17 +88,40 @@ private slots:
     QFETCH(int, selection);
     QFETCH(QString, completed);
     Fill(items, start);
-    QLineEdit *edit = box->lineEdit();
-    Type(edit, keys);
+    TypeKeys(host.get(), keys);
+    const QLineEdit *edit = box->lineEdit();
     QCOMPARE(edit->text(), text);
     QCOMPARE(box->currentIndex(), selection);
     QCOMPARE(edit->selectedText(), completed);
   }
 
+  // Text an input method commits completes like typed keys, character by
+  // character.
+  void inputMethodCommit_data() {
+    QTest::addColumn<QStringList>("commits");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selection");
+    QTest::newRow("2 then 5") << QStringList{"2", "5"} << "25" << 24;
+    QTest::newRow("25 at once") << QStringList{"25"} << "25" << 24;
+    QTest::newRow("61 begins no item") << QStringList{"61"} << "61" << -1;
+    QTest::newRow("a letter") << QStringList{QString(QChar(0xe4))} << QString(QChar(0xe4)) << -1;
+  }
+  void inputMethodCommit() {
+    QFETCH(QStringList, commits);
+    QFETCH(QString, text);
+    QFETCH(int, selection);
+    Fill(Numbers(1, 60), 29);
+    TypeKeys(host.get(), "<End> <BS> <BS>");
+    for (const QString &commit : commits)
+      CommitText(commit);
+    QCOMPARE(box->lineEdit()->text(), text);
+    QCOMPARE(box->currentIndex(), selection);
+  }
+
   void leavingTheFieldSelectsNothing() {
     Fill(Numbers(1, 60), 29);
-    Type(box->lineEdit(), "<End> <BS>"); // "3", an item's exact text
-    other->setFocus();
+    TypeKeys(host.get(), "<End> <BS>"); // "3", an item's exact text
+    ClickThroughWindow(other);
     QTRY_VERIFY(other->hasFocus());
     QCOMPARE(box->currentIndex(), -1);
     QCOMPARE(box->lineEdit()->text(), QString("3"));
@@ -126,7 +129,7 @@ private slots:
 
   void choosingFromTheListSelectsAgain() {
     Fill(Numbers(1, 60), 29);
-    Type(box->lineEdit(), "<End> <BS> <BS> 6 1");
+    TypeKeys(host.get(), "<End> <BS> <BS> 6 1");
     QCOMPARE(box->currentIndex(), -1);
     QVERIFY(ChooseFromList(box, "45"));
     QCOMPARE(box->currentIndex(), 44);

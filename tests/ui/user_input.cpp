@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QMap>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -15,11 +17,82 @@
 #include <QTimer>
 #include <QWindow>
 
+namespace {
+
+QWindow *WindowOf(QWidget *widget) { return widget->window()->windowHandle(); }
+
+// A popup (a list, a menu) takes the keys while it is open, as it grabs the
+// keyboard; Qt routes them there from whichever window receives them.
+void SendKey(QWidget *anyWidget, Qt::Key key, const QString &text,
+             Qt::KeyboardModifiers modifiers) {
+  QTest::sendKeyEvent(QTest::Click, WindowOf(anyWidget), key, text, modifiers);
+}
+
+Qt::Key KeyOf(QChar c) {
+  const char16_t code = c.toUpper().unicode();
+  return code < 0x100 && code >= 0x20 ? Qt::Key(code) : Qt::Key_unknown;
+}
+
+} // namespace
+
+void PressKey(QWidget *anyWidget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(WindowOf(anyWidget), key, modifiers);
+}
+
+void TypeText(QWidget *anyWidget, const QString &text) {
+  for (const QChar c : text)
+    SendKey(anyWidget, KeyOf(c), QString(c), Qt::NoModifier);
+}
+
+void TypeKeys(QWidget *anyWidget, const QString &keys) {
+  static const QMap<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> named{
+      {"<End>", {Qt::Key_End, Qt::NoModifier}},
+      {"<Home>", {Qt::Key_Home, Qt::NoModifier}},
+      {"<BS>", {Qt::Key_Backspace, Qt::NoModifier}},
+      {"<Del>", {Qt::Key_Delete, Qt::NoModifier}},
+      {"<Left>", {Qt::Key_Left, Qt::NoModifier}},
+      {"<Right>", {Qt::Key_Right, Qt::NoModifier}},
+      {"<Return>", {Qt::Key_Return, Qt::NoModifier}},
+      {"<Esc>", {Qt::Key_Escape, Qt::NoModifier}},
+      {"<Tab>", {Qt::Key_Tab, Qt::NoModifier}},
+      {"<SelAll>", {Qt::Key_A, Qt::ControlModifier}},
+      {"<ShiftHome>", {Qt::Key_Home, Qt::ShiftModifier}},
+      {"<ShiftEnd>", {Qt::Key_End, Qt::ShiftModifier}},
+  };
+  for (const QString &key : keys.split(' ', Qt::SkipEmptyParts)) {
+    if (const auto found = named.constFind(key); found != named.constEnd())
+      PressKey(anyWidget, found->first, found->second);
+    else
+      TypeText(anyWidget, key);
+  }
+}
+
+void CommitText(const QString &text) {
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  if (QObject *focus = QGuiApplication::focusObject())
+    QCoreApplication::sendEvent(focus, &commit);
+}
+
+bool TabTo(QWidget *target) {
+  const auto arrived = [target] {
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == target || focus == target->focusProxy() ||
+                     focus->focusProxy() == target);
+  };
+  for (int presses = 0; presses < 200 && !arrived(); ++presses)
+    PressKey(target, Qt::Key_Tab);
+  return arrived();
+}
+
 bool ChooseFromList(QComboBox *box, const QString &text) {
   const int target = box->findText(text, Qt::MatchExactly);
   if (target < 0)
     return false;
-  QTest::keyClick(box, Qt::Key_F4); // opens the list
+  if (!box->hasFocus())
+    ClickThroughWindow(box); // a drop-down list opens on the click
+  if (!box->view()->isVisible())
+    PressKey(box, Qt::Key_F4);
   QAbstractItemView *list = box->view();
   if (!list->isVisible())
     return false;
@@ -27,14 +100,14 @@ bool ChooseFromList(QComboBox *box, const QString &text) {
   // Down key moves to the first one.
   int at = list->currentIndex().isValid() ? list->currentIndex().row() : -1;
   if (at < 0) {
-    QTest::keyClick(list, Qt::Key_Down);
+    PressKey(box, Qt::Key_Down);
     at = list->currentIndex().row();
   }
   for (; at < target; ++at)
-    QTest::keyClick(list, Qt::Key_Down);
+    PressKey(box, Qt::Key_Down);
   for (; at > target; --at)
-    QTest::keyClick(list, Qt::Key_Up);
-  QTest::keyClick(list, Qt::Key_Return);
+    PressKey(box, Qt::Key_Up);
+  PressKey(box, Qt::Key_Return);
   return !list->isVisible() && box->currentIndex() == target;
 }
 
@@ -62,9 +135,10 @@ std::optional<bool> PasteThroughContextMenu(QLineEdit *field, const QString &tex
       paste = entry;
   const bool enabled = paste && paste->isEnabled();
   if (enabled)
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      menu->actionGeometry(paste).center());
   if (menu->isVisible())
-    QTest::keyClick(menu, Qt::Key_Escape);
+    PressKey(menu, Qt::Key_Escape);
   return enabled;
 }
 
@@ -80,7 +154,7 @@ void ModalBoxWatcher::Poll() {
     ++boxesSeen_;
     inspect_(box);
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-      QTest::mouseClick(ok, Qt::LeftButton);
+      ClickThroughWindow(ok);
     else
       box->close();
   }

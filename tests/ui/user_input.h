@@ -1,6 +1,11 @@
 #pragma once
 // Simulated user input for the window tests, and a watcher that reads and
 // closes the modal message box an error handler shows.
+//
+// Input goes where the window system sends it: keys and mouse events to a
+// top-level window, which Qt hands to its focus widget (or to an open popup)
+// through focus proxies, shortcuts and event filters; input-method text to
+// the application's focus object. The focus moves by a click or by Tab.
 
 #include <functional>
 #include <memory>
@@ -13,10 +18,32 @@ class QLineEdit;
 class QMessageBox;
 class QWidget;
 
+// Presses and releases a key in the window of `anyWidget`.
+void PressKey(QWidget *anyWidget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Types text key by key into the window of `anyWidget`: each character is a
+// key press carrying it (Latin-1 letters and digits with their key code).
+void TypeText(QWidget *anyWidget, const QString &text);
+
+// Keys separated by blanks, sent to the window of `anyWidget`: <End>, <Home>,
+// <BS>, <Del>, <Left>, <Right>, <Return>, <Esc>, <Tab>, <SelAll> (Ctrl+A),
+// <ShiftHome> (Shift+Home), <ShiftEnd> (Shift+End), or characters typed one
+// by one.
+void TypeKeys(QWidget *anyWidget, const QString &keys);
+
+// Commits text the way a platform input method does (dead keys, compose,
+// IMEs): one input-method event to the application's focus object.
+void CommitText(const QString &text);
+
+// Moves the focus by pressing Tab in the target's window until the target
+// (or the widget it proxies for) has it. False after a whole round.
+bool TabTo(QWidget *target);
+
 // Chooses the item with the given text from a combo box's list as a user
-// does with the keyboard: opens the list, moves to the item, presses Return.
-// The box's change handler runs once. Returns false when the item is missing
-// or the list did not open.
+// does: clicks the box when it does not have the focus (which opens a
+// drop-down list), opens the list with F4 when still closed, moves to the
+// item with the arrow keys and presses Return. The box's change handler runs
+// once. Returns false when the item is missing or the list did not open.
 bool ChooseFromList(QComboBox *box, const QString &text);
 
 // Clicks the centre of a widget through its top-level window, the way the
