@@ -12,6 +12,7 @@
 #include "ui/label_caption.h"
 #include "ui/text_colour.h"
 #include "ui/window_fonts.h"
+#include "ui/window_placement.h"
 
 TCalculator *Calculator = nullptr;
 
@@ -185,8 +186,11 @@ void TCalculator::showEvent(QShowEvent *event) {
 }
 
 void TCalculator::CentreOnScreen() {
+  // By the outer size, with the window manager's frame; the frame is known
+  // only once the window is framed, and PlaceOuter corrects for it then.
   const QRect area = screen()->geometry();
-  const QRect frame = frameGeometry();
-  move(area.x() + (area.width() - frame.width()) / 2,
-       area.y() + (area.height() - frame.height()) / 2);
+  PlaceOuter(this, [area](QSize outer) {
+    return QPoint(area.x() + (area.width() - outer.width()) / 2,
+                  area.y() + (area.height() - outer.height()) / 2);
+  });
 }

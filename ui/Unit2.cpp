@@ -1,11 +1,15 @@
 #include "ui/Unit2.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QKeyEvent>
+#include <QShowEvent>
+#include <QWindow>
 
 #include "ui/form_extras.h"
 #include "ui/window_fonts.h"
+#include "ui/window_placement.h"
 
 TForm2 *Form2 = nullptr;
 
@@ -27,17 +31,28 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
 void TForm2::ShowModalOver(const QWidget *owner) {
   if (!placed_) {
     placed_ = true;
-    // Outer sizes; a dialog never shown has no frame yet, so it is taken to
-    // get one like the owner's.
-    const QRect ownerFrame = owner->frameGeometry();
-    const QSize frameMargins = ownerFrame.size() - owner->geometry().size();
-    const QSize outer = frameGeometry().size() == size() ? size() + frameMargins
-                                                         : frameGeometry().size();
-    const int left = ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2;
-    const int top = ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2;
-    move(std::max(left, 0), std::max(top, 0));
+    centreOver_ = owner;
   }
   exec();
+}
+
+void TForm2::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!centreOver_)
+    return;
+  // Centred by the outer sizes of both windows, halves toward zero, never
+  // above or left of the screen's origin. Until the dialog is framed its
+  // frame is taken to be like the owner's.
+  const QWidget *ownerWidget = std::exchange(centreOver_, nullptr);
+  const QWindow *owner = ownerWidget->windowHandle();
+  const QRect ownerFrame = owner ? owner->frameGeometry() : ownerWidget->frameGeometry();
+  PlaceOuter(this,
+             [ownerFrame](QSize outer) {
+               const int left = ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2;
+               const int top = ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2;
+               return QPoint(std::max(left, 0), std::max(top, 0));
+             },
+             owner ? owner->frameMargins() : QMargins());
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event) {

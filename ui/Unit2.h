@@ -20,9 +20,12 @@ protected:
   // No buttons: Esc and Enter do not close the dialog, only its close box
   // or the system's close command do.
   void keyPressEvent(QKeyEvent *event) override;
+  // The first showing is centred over the owner.
+  void showEvent(QShowEvent *event) override;
 
 private:
   bool placed_ = false;
+  const QWidget *centreOver_ = nullptr;
 };
 
 // The About dialog, created hidden by the program's entry point after the
