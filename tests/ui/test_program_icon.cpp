@@ -1,6 +1,7 @@
 // The windows' icon is built into the program at the sizes window systems
 // ask for, drawn, not an empty placeholder.
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
@@ -10,7 +11,31 @@
 class ProgramIconTest : public QObject {
   Q_OBJECT
 
+  // The image-format plugins this process has loaded, from its memory map.
+  static QStringList LoadedImagePlugins() {
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly))
+      return {"(no /proc/self/maps)"};
+    QStringList plugins;
+    for (const QString &line : QString::fromLocal8Bit(maps.readAll()).split('\n')) {
+      const QString file = line.section(' ', -1);
+      if (file.contains("/imageformats/") && !plugins.contains(file))
+        plugins << file;
+    }
+    return plugins;
+  }
+
 private slots:
+  // Reading an image of unnamed format asks every image-format plugin
+  // installed, which loads them all; the icon names its format, so start-up
+  // loads none of them. Runs first, before anything else reads an image.
+  void loadsNoImagePlugin() {
+    QCOMPARE(LoadedImagePlugins(), QStringList());
+    const QIcon icon = ProgramIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(LoadedImagePlugins(), QStringList());
+  }
+
   void everySizeIsDrawn() {
     const QIcon icon = ProgramIcon();
     const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}};
