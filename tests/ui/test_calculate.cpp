@@ -143,11 +143,39 @@ private slots:
     QCOMPARE(PressCalculate(*window), 0);
   }
 
+  // A rate typed into "Normal Record Rate" completes to a list item, which
+  // the calculation takes. One camera, no alarm, quality High (28 kB per
+  // image), 10 GB = 10,000,000 kB:
+  //   25 IPS: 700 kB/s, 14285.7 s = 3.97 h -> "4", margin 0.198 -> "0.2"
+  //    5 IPS: 140 kB/s, 71428.6 s = 19.84 h -> "19.8", margin 0.992 -> "1"
+  //   60 IPS: one camera is capped at 30 IPS, 840 kB/s, 3.31 h -> "3.3"
+  void typedRate_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<QString>("cam1");
+    QTest::newRow("25") << "25" << "4" << "Hr(s) [+/- 0.2 Hr(s)]" << "25";
+    QTest::newRow("5") << "5" << "19.8" << "Hr(s) [+/- 1 Hr(s)]" << "5";
+    QTest::newRow("60, capped") << "60" << "3.3" << "Hr(s) [+/- 0.2 Hr(s)]" << "30";
+  }
+  void typedRate() {
+    QFETCH(QString, typed);
+    QFETCH(QString, hours);
+    QFETCH(QString, margin);
+    QFETCH(QString, cam1);
+    TypeIntoField(window->ComboBox5, typed);
+    QCOMPARE(window->ComboBox5->currentText(), typed);
+    QCOMPARE(PressCalculate(*window), 0);
+    QCOMPARE(window->Edit_Day->text(), QString("0"));
+    QCOMPARE(window->Edit_Hr->text(), hours);
+    QCOMPARE(window->ALabel7->text(), margin);
+    QCOMPARE(window->CamRateEdits[0]->text(), cam1);
+  }
+
   void zeroDataRate() {
     // The typed rate matches no item of the list: no selection, rate 0.
-    ClickThroughWindow(window->ComboBox5->lineEdit());
-    QTest::keyClick(window->ComboBox5->lineEdit(), Qt::Key_End);
-    QTest::keyClick(window->ComboBox5->lineEdit(), Qt::Key_Backspace);
+    ClickThroughWindow(window->ComboBox5);
+    TypeKeys(window.get(), "<End> <BS>");
     QCOMPARE(window->ComboBox5->currentIndex(), -1);
     QString shown;
     QCOMPARE(PressCalculate(*window, &shown), 1);

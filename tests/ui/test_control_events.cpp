@@ -66,7 +66,7 @@ private slots:
     QCOMPARE(receiver.runs, 1);
     QVERIFY(ChooseFromList(box, "b")); // the same item again still counts
     QCOMPARE(receiver.runs, 2);
-    QTest::keyClick(box, Qt::Key_Down); // keyboard on the closed box
+    PressKey(box, Qt::Key_Down); // keyboard on the closed box
     QCOMPARE(box->currentText(), QString("c"));
     QCOMPARE(receiver.runs, 3);
   }
@@ -89,15 +89,15 @@ private slots:
     QCOMPARE(plainRuns, 0);
     QCOMPARE(typeAheadRuns, 0);
 
-    plain->lineEdit()->selectAll();
-    QTest::keyClicks(plain->lineEdit(), "7");
+    ClickThroughWindow(plain);
+    TypeKeys(plain, "<SelAll> 7");
     QCOMPARE(plainRuns, 1);
-    typeAhead->lineEdit()->selectAll();
-    QTest::keyClicks(typeAhead->lineEdit(), "2"); // completes "20"
+    ClickThroughWindow(typeAhead);
+    TypeKeys(typeAhead, "<SelAll> 2"); // completes "20"
     QCOMPARE(typeAheadRuns, 1);
-    QTest::keyClicks(typeAhead->lineEdit(), "5"); // "205": no item
+    TypeKeys(typeAhead, "5"); // "205": no item
     QCOMPARE(typeAheadRuns, 2);
-    QTest::keyClick(typeAhead->lineEdit(), Qt::Key_Backspace);
+    TypeKeys(typeAhead, "<BS>");
     QCOMPARE(typeAheadRuns, 3);
   }
 

@@ -6,10 +6,15 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "ui/field_events.h"
+#include "user_input.h"
 
 Q_DECLARE_METATYPE(TypedCharacter)
 
@@ -87,41 +92,77 @@ private slots:
     OnCharacterKey(&field, [&](QKeyEvent *) { textSeen = field.text(); });
     field.show();
     QVERIFY(QTest::qWaitForWindowExposed(&field));
-    QTest::keyClick(&field, Qt::Key_4);
+    PressKey(&field, Qt::Key_4);
     QCOMPARE(textSeen, QString());
     QCOMPARE(field.text(), QString("4"));
   }
 
+  // The focus leaves the field by each way a user has; only a move to
+  // another control of the same window counts.
   void leavingTheField_data() {
-    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("counts");
-    QTest::newRow("mouse") << int(Qt::MouseFocusReason) << true;
-    QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
-    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
-    QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason) << true;
-    QTest::newRow("other") << int(Qt::OtherFocusReason) << true;
-    QTest::newRow("another window") << int(Qt::ActiveWindowFocusReason) << false;
-    QTest::newRow("popup menu") << int(Qt::PopupFocusReason) << false;
-    QTest::newRow("menu bar") << int(Qt::MenuBarFocusReason) << false;
+    QTest::newRow("mouse") << "click" << true;
+    QTest::newRow("Tab") << "Tab" << true;
+    QTest::newRow("Shift+Tab") << "Shift+Tab" << true;
+    QTest::newRow("shortcut") << "Alt+N" << true;
+    QTest::newRow("another window") << "other window" << false;
+    QTest::newRow("context menu") << "right click" << false;
+    QTest::newRow("menu bar") << "menu" << false;
   }
   void leavingTheField() {
-    QFETCH(int, reason);
+    QFETCH(QString, how);
     QFETCH(bool, counts);
     QWidget host;
     auto *layout = new QVBoxLayout(&host);
+    auto *bar = new QMenuBar;
+    bar->addMenu("&Menu")->addAction("Item");
+    layout->setMenuBar(bar);
     auto *field = new QLineEdit;
+    auto *label = new QLabel("&Next");
     auto *next = new QLineEdit;
+    label->setBuddy(next);
     layout->addWidget(field);
+    layout->addWidget(label);
     layout->addWidget(next);
     int leaves = 0;
     OnLeave(field, [&] { ++leaves; });
     host.show();
     QVERIFY(QTest::qWaitForWindowActive(&host));
-    field->setFocus(Qt::OtherFocusReason);
+    ClickThroughWindow(field);
     QVERIFY(field->hasFocus());
     QCOMPARE(leaves, 0);
-    next->setFocus(Qt::FocusReason(reason));
-    QVERIFY(next->hasFocus());
+    QWidget other;
+    if (how == "click") {
+      ClickThroughWindow(next);
+    } else if (how == "Tab") {
+      PressKey(&host, Qt::Key_Tab);
+    } else if (how == "Shift+Tab") {
+      ClickThroughWindow(next);
+      leaves = 0;
+      ClickThroughWindow(field);
+      PressKey(&host, Qt::Key_Backtab, Qt::ShiftModifier);
+      QVERIFY(!field->hasFocus());
+    } else if (how == "Alt+N") {
+      PressKey(&host, Qt::Key_N, Qt::AltModifier);
+    } else if (how == "other window") {
+      other.setGeometry(host.geometry().translated(0, host.height() + 40));
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (how == "right click") {
+      const QPoint at = field->mapTo(&host, field->rect().center());
+      QTest::mouseClick(host.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+      QTRY_VERIFY(QApplication::activePopupWidget());
+      PressKey(&host, Qt::Key_Escape);
+    } else if (how == "menu") {
+      QVERIFY(ChooseMenuItem(&host, "Menu"));
+      QTRY_VERIFY(QApplication::activePopupWidget());
+      PressKey(&host, Qt::Key_Escape);
+      PressKey(&host, Qt::Key_Escape);
+    }
+    if (how == "click" || how == "Tab" || how == "Alt+N")
+      QVERIFY(next->hasFocus());
     QCOMPARE(leaves, counts ? 1 : 0);
   }
 };

@@ -10,8 +10,10 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 #include "ui/decimal_separator.h"
 #include "ui/text_colour.h"
 #include "window_driver.h"
@@ -120,18 +122,18 @@ private slots:
   void digitFilter() {
     QLineEdit *hdd = window->Edit_HDD;
     TypeIntoField(hdd, "5");
-    QTest::keyClick(hdd, Qt::Key_A);
+    PressKey(hdd, Qt::Key_A);
     QCOMPARE(hdd->text(), QString("5"));
     QVERIFY(hdd->isReadOnly()); // a refused key leaves the field read-only
-    QTest::keyClick(hdd, Qt::Key_Delete);
+    PressKey(hdd, Qt::Key_Delete);
     QCOMPARE(hdd->text(), QString("5")); // still read-only: Delete does nothing
     // Pasting has no effect either: the read-only field offers no Paste.
     QCOMPARE(PasteThroughContextMenu(hdd, "9"), std::optional<bool>(false));
     QCOMPARE(hdd->text(), QString("5"));
-    QTest::keyClick(hdd, Qt::Key_7);
+    PressKey(hdd, Qt::Key_7);
     QVERIFY(!hdd->isReadOnly());
     QCOMPARE(hdd->text(), QString("57"));
-    QTest::keyClick(hdd, Qt::Key_Backspace);
+    PressKey(hdd, Qt::Key_Backspace);
     QCOMPARE(hdd->text(), QString("5"));
     // Pasting through the context menu types no character: not filtered.
     QCOMPARE(PasteThroughContextMenu(hdd, "x"), std::optional<bool>(true));
@@ -201,19 +203,19 @@ private slots:
     QGuiApplication::clipboard()->setText("9");
     TypeIntoField(field, "42");
     if (refusedBefore) {
-      QTest::keyClick(field, Qt::Key_Q);
+      PressKey(field, Qt::Key_Q);
       QVERIFY(field->isReadOnly());
     }
     // Selecting types nothing: the state stays.
-    QTest::keyClick(field, Qt::Key_Home);
-    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+    PressKey(field, Qt::Key_Home);
+    PressKey(field, Qt::Key_End, Qt::ShiftModifier);
     QCOMPARE(field->selectedText(), QString("42"));
     QCOMPARE(field->isReadOnly(), refusedBefore);
     const auto keyModifiers = Qt::KeyboardModifiers(modifiers);
     if (text.isEmpty())
-      QTest::keyClick(field, Qt::Key(key), keyModifiers);
+      PressKey(field, Qt::Key(key), keyModifiers);
     else
-      QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key), text, keyModifiers);
+      PressKey(field, Qt::Key(key), text, keyModifiers);
     QCOMPARE(field->text(), result);
     QCOMPARE(field->isReadOnly(), readOnly);
   }
@@ -226,13 +228,13 @@ private slots:
   void outputFieldIgnoresTyping() {
     // Record time: the days field is an output, and stays read-only.
     ClickThroughWindow(window->Edit_Day);
-    QTest::keyClicks(window->Edit_Day, "99");
+    TypeText(window->Edit_Day, "99");
     QCOMPARE(window->Edit_Day->text(), QString("1"));
     QVERIFY(window->Edit_Day->isReadOnly());
     // Disk size: the disk field ignores typing, the days field takes digits.
     ClickThroughWindow(window->RB_HDD);
     ClickThroughWindow(window->Edit_HDD);
-    QTest::keyClicks(window->Edit_HDD, "99");
+    TypeText(window->Edit_HDD, "99");
     QCOMPARE(window->Edit_HDD->text(), QString("10"));
     TypeIntoField(window->Edit_Day, "30");
     QCOMPARE(window->Edit_Day->text(), QString("30"));
@@ -248,18 +250,35 @@ private slots:
 
     ClickThroughWindow(window->RB_HDD);
     EraseField(window->Edit_Day);
-    QTest::keyClick(window->Edit_Day, Qt::Key_Tab);
+    PressKey(window->Edit_Day, Qt::Key_Tab);
     QCOMPARE(window->Edit_Day->text(), QString("1"));
   }
 
   void fieldLeftForAnotherWindowStaysEmpty() {
     EraseField(window->Edit_HDD);
-    for (Qt::FocusReason reason :
-         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
-      QFocusEvent away(QEvent::FocusOut, reason);
-      QCoreApplication::sendEvent(window->Edit_HDD, &away);
-      QCOMPARE(window->Edit_HDD->text(), QString());
-    }
+    // The user switches to another program's window and back.
+    QWidget other;
+    other.setGeometry(10, 10, 200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(window->Edit_HDD->text(), QString());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(window->Edit_HDD->hasFocus());
+    QCOMPARE(window->Edit_HDD->text(), QString());
+    // "About" from the menu bar: the modal dialog takes the focus.
+    TForm2 about;
+    Form2 = &about;
+    bool emptyWhileOpen = false;
+    QTimer::singleShot(0, &about, [&] {
+      emptyWhileOpen = window->Edit_HDD->text().isEmpty();
+      about.close();
+    });
+    QVERIFY(ChooseMenuItem(window.get(), "About"));
+    Form2 = nullptr;
+    QVERIFY(emptyWhileOpen);
+    QCOMPARE(window->Edit_HDD->text(), QString());
     // The field's own context menu takes the focus too: pasting into the
     // emptied field gives the pasted text alone.
     QCOMPARE(PasteThroughContextMenu(window->Edit_HDD, "25"), std::optional<bool>(true));
@@ -268,15 +287,12 @@ private slots:
 
   void rateBoxCompletionInPal() {
     QVERIFY(ChooseFromList(window->ComboBox7, "PAL"));
-    QLineEdit *rate = window->ComboBox5->lineEdit();
-    ClickThroughWindow(rate);
-    QTest::keyClick(rate, Qt::Key_End);
-    while (!rate->text().isEmpty())
-      QTest::keyClick(rate, Qt::Key_Backspace);
-    QTest::keyClick(rate, Qt::Key_5);
+    const QLineEdit *rate = window->ComboBox5->lineEdit();
+    EraseField(window->ComboBox5);
+    PressKey(window.get(), Qt::Key_5);
     QCOMPARE(window->ComboBox5->currentIndex(), 4);
     QCOMPARE(rate->text(), QString("5"));
-    QTest::keyClick(rate, Qt::Key_5);
+    PressKey(window.get(), Qt::Key_5);
     QCOMPARE(rate->text(), QString("55"));
     QCOMPARE(window->ComboBox5->currentIndex(), -1);
     // The normal record rate is then 0: with no alarm and no audio the

@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QMap>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -37,6 +39,25 @@ Qt::Key KeyOf(QChar c) {
 
 void PressKey(QWidget *anyWidget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(WindowOf(anyWidget), key, modifiers);
+}
+
+void PressKey(QWidget *anyWidget, Qt::Key key, const QString &text,
+              Qt::KeyboardModifiers modifiers) {
+  SendKey(anyWidget, key, text, modifiers);
+}
+
+bool ChooseMenuItem(QWidget *window, const QString &caption) {
+  auto *bar = window->window()->findChild<QMenuBar *>();
+  if (!bar)
+    return false;
+  for (QAction *item : bar->actions()) {
+    if (item->text().remove('&') != caption)
+      continue;
+    const QPoint at = bar->mapTo(bar->window(), bar->actionGeometry(item).center());
+    QTest::mouseClick(WindowOf(bar), Qt::LeftButton, Qt::NoModifier, at);
+    return true;
+  }
+  return false;
 }
 
 void TypeText(QWidget *anyWidget, const QString &text) {
@@ -124,7 +145,9 @@ std::optional<bool> PasteThroughContextMenu(QLineEdit *field, const QString &tex
   // The window turns a right-button press into the context menu event; the
   // field pops its menu up and returns.
   QTest::mouseClick(topLevel->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
-  auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  // The menu deletes itself once closed, which a click through the window
+  // may already have done.
+  QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
   if (!menu)
     return std::nullopt;
   // The entries of a line edit's standard menu have no names here; no
@@ -137,7 +160,7 @@ std::optional<bool> PasteThroughContextMenu(QLineEdit *field, const QString &tex
   if (enabled)
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       menu->actionGeometry(paste).center());
-  if (menu->isVisible())
+  if (menu && menu->isVisible())
     PressKey(menu, Qt::Key_Escape);
   return enabled;
 }

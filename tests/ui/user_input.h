@@ -21,6 +21,14 @@ class QWidget;
 // Presses and releases a key in the window of `anyWidget`.
 void PressKey(QWidget *anyWidget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The same with the text the key press carries given (a key whose character
+// the keyboard layout decides, or a character without a key code).
+void PressKey(QWidget *anyWidget, Qt::Key key, const QString &text,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Clicks an item of the window's menu bar.
+bool ChooseMenuItem(QWidget *window, const QString &caption);
+
 // Types text key by key into the window of `anyWidget`: each character is a
 // key press carrying it (Latin-1 letters and digits with their key code).
 void TypeText(QWidget *anyWidget, const QString &text);

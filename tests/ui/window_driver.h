@@ -2,6 +2,7 @@
 // Drives the main window the way a user does, for the tests of the
 // Calculate command and the input rules.
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
@@ -20,18 +21,22 @@ inline QStringList CalculateResults(const TCalculator &window) {
   return texts;
 }
 
-// Clicks into the field and erases its text with Backspace.
-inline void EraseField(QLineEdit *field) {
+// Clicks into the field (an edit, or the editable rate box) and erases its
+// text with End and Backspace.
+inline void EraseField(QWidget *field) {
   ClickThroughWindow(field);
-  QTest::keyClick(field, Qt::Key_End);
-  for (int n = field->text().size(); n > 0; --n)
-    QTest::keyClick(field, Qt::Key_Backspace);
+  const QLineEdit *edit = qobject_cast<QLineEdit *>(field);
+  if (!edit)
+    edit = static_cast<QComboBox *>(field)->lineEdit();
+  PressKey(field, Qt::Key_End);
+  for (int n = edit->text().size(); n > 0; --n)
+    PressKey(field, Qt::Key_Backspace);
 }
 
 // Erases the field and types the text into it, key by key.
-inline void TypeIntoField(QLineEdit *field, const QString &text) {
+inline void TypeIntoField(QWidget *field, const QString &text) {
   EraseField(field);
-  QTest::keyClicks(field, text);
+  TypeText(field, text);
 }
 
 // Ticks the alarm box of a row and chooses its mode, by mouse and keyboard.
