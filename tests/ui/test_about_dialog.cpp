@@ -116,8 +116,8 @@ private:
     QTimer::singleShot(0, &dialog, [&] {
       seen.place = dialog.pos();
       seen.outerSize = dialog.frameGeometry().size();
-      QTest::keyClick(&dialog, Qt::Key_Escape);
-      QTest::keyClick(&dialog, Qt::Key_Return);
+      PressKey(&dialog, Qt::Key_Escape);
+      PressKey(&dialog, Qt::Key_Return);
       seen.openAfterKeys = dialog.isVisible();
       const bool ticked = window.CamAlarmBoxes[0]->isChecked();
       ClickThroughWindow(window.CamAlarmBoxes[0]);
@@ -126,7 +126,7 @@ private:
         dialog.move(moveTo);
       dialog.close();
     });
-    window.About1->trigger();
+    ChooseMenuItem(&window, "About");
     return seen;
   }
 };

@@ -71,8 +71,8 @@ class AccessibilityTest : public QObject {
 
   // Shows every row, the audio settings and the hours list.
   void ShowEverything() {
-    window->CBox_CAM->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window->windowHandle(), Qt::Key_End);
+    QVERIFY(TabTo(window->CBox_CAM));
+    PressKey(window.get(), Qt::Key_End);
     QCOMPARE(window->CBox_CAM->currentText(), QString("16"));
     ClickThroughWindow(window->CheckBox1);
     ClickThroughWindow(window->RB_HDD);
@@ -203,7 +203,7 @@ private slots:
     // The window starts with the focus on its first tab stop.
     QCOMPARE(QApplication::focusWidget(), window->RB_V2);
     ApplyState(state);
-    window->RB_V2->setFocus(Qt::TabFocusReason);
+    QVERIFY(TabTo(window->RB_V2));
 
     QStringList forwards;
     for (int n = 0; n < order.size(); ++n) {

@@ -87,8 +87,7 @@ private slots:
     const QString before = field->text();
     // The paste replaces the whole text, selected from the keyboard.
     ClickThroughWindow(field);
-    QTest::keyClick(field, Qt::Key_Home);
-    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+    TypeKeys(field, "<Home> <ShiftEnd>");
     QCOMPARE(field->selectedText(), before);
     if (read) {
       // An empty clipboard greys Paste out; more than 5 characters are
@@ -174,12 +173,12 @@ private slots:
     QLineEdit *field = diskSize ? window->Edit_Day : window->Edit_HDD;
     TypeIntoField(field, before);
     QCOMPARE(field->text(), before);
-    // A dead key starts a composition, the next key completes it.
+    // A dead key starts a composition, the next key completes it; the input
+    // method sends both to the focus object.
+    QVERIFY(field->hasFocus());
     QInputMethodEvent composing(QStringLiteral("´"), {});
-    QApplication::sendEvent(field, &composing);
-    QInputMethodEvent commit;
-    commit.setCommitString(committed);
-    QApplication::sendEvent(field, &commit);
+    QApplication::sendEvent(QGuiApplication::focusObject(), &composing);
+    CommitText(committed);
     QCOMPARE(field->text(), text);
     QCOMPARE(field->isReadOnly(), refusing);
   }

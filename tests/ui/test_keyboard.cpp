@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ui/Unit1.h"
+#include "user_input.h"
 
 class KeyboardTest : public QObject {
   Q_OBJECT
@@ -16,22 +17,9 @@ class KeyboardTest : public QObject {
   std::unique_ptr<TCalculator> window;
 
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
+    PressKey(window.get(), Qt::Key(key), modifiers);
   }
-  void Type(const QString &text) {
-    for (const QChar character : text)
-      QTest::keyClick(window->windowHandle(), character.toLatin1());
-  }
-  // Presses Tab until the control has the focus; false when a whole round
-  // of the window's tab stops passes without reaching it.
-  bool TabTo(QWidget *control) {
-    for (int presses = 0; presses < 64; ++presses) {
-      if (QApplication::focusWidget() == control)
-        return true;
-      Press(Qt::Key_Tab);
-    }
-    return false;
-  }
+  void Type(const QString &text) { TypeText(window.get(), text); }
   // Presses Tab (or Shift+Tab) once and tells whether the focus went to the
   // control.
   bool TabOnceTo(QWidget *control) {
