@@ -10,6 +10,7 @@
 #include "ui/handler_guard.h"
 #include "ui/indicator_style.h"
 #include "ui/label_caption.h"
+#include "ui/row_combo_box.h"
 #include "ui/text_colour.h"
 #include "ui/window_fonts.h"
 #include "ui/window_placement.h"
@@ -80,10 +81,9 @@ void TCalculator::CreateCameraRows() {
     label->hide();
     CamLabels[i] = label;
 
-    auto *modeBox = new QComboBox(APanel);
+    auto *modeBox = new RowComboBox(rowFont, APanel);
     modeBox->setObjectName("CamModeBox" + number);
     modeBox->setAccessibleName(camera + " alarm record mode");
-    modeBox->setFont(rowFont);
     modeBox->addItems(kAlarmRecordModes);
     modeBox->setCurrentIndex(kPresetMode);
     modeBox->setGeometry(85, 131 + y, 120, kRowHeight);

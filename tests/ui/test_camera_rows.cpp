@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <QAbstractItemView>
 #include <QFontInfo>
 #include <QTest>
 
@@ -100,6 +101,8 @@ private slots:
       QCOMPARE(control->font().pixelSize(), 12);
       QCOMPARE(control->font().bold(), false);
     }
+    // The mode list, built when it first opens, shows the row's font too.
+    QCOMPARE(modeBox->view()->font(), modeBox->font());
     QCOMPARE(label->pos(), QPoint(15, 135 + y));
     QCOMPARE(label->size(), label->sizeHint());
     QCOMPARE(modeBox->pos(), QPoint(85, 131 + y));
