@@ -11,7 +11,7 @@ bool IsActiveIn(const TCameraSetting &camera, TAlarmRecordMode mode) {
 }
 
 // Quotient in extended precision, stored as a double.
-double Share(long double dividend, long double divisor) { return StoreDouble(dividend / divisor); }
+double Share(Extended dividend, Extended divisor) { return StoreDouble(dividend / divisor); }
 
 } // namespace
 
@@ -53,7 +53,7 @@ TCameraRates AllocateCameraRates(const TRecordSettings &settings, const TRatePla
     double doubleRate = 0;
     if (census.Double > 0 || census.Other > 0) {
       unit = Share(pool, weight);
-      doubleRate = StoreDouble(2 * static_cast<long double>(unit));
+      doubleRate = StoreDouble(Extended(2) * Extended(unit));
     }
     for (int i = 0; i < count; ++i) {
       const TCameraSetting &camera = settings.Cameras[i];

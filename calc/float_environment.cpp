@@ -1,10 +1,14 @@
 #include "calc/float_environment.h"
 
+#if RC_EXTENDED_X87
 #include <cfenv>
 #include <fpu_control.h>
 #include <xmmintrin.h>
+#endif
 
 namespace calc {
+
+#if RC_EXTENDED_X87
 
 bool EnsureFloatEnvironment() {
   fpu_control_t word;
@@ -25,5 +29,11 @@ bool EnsureFloatEnvironment() {
   }
   return alreadySet;
 }
+
+#else
+
+bool EnsureFloatEnvironment() { return true; }
+
+#endif
 
 } // namespace calc

@@ -8,43 +8,26 @@
 namespace calc {
 namespace {
 
-constexpr long double kTwoTo63 = 9223372036854775808.0L;
-
 // 10^0 .. 10^27 are exact in extended precision.
 constexpr int kExactPowers = 28;
 constexpr auto kPowersOfTen = [] {
-  std::array<long double, kExactPowers> p{};
-  long double v = 1;
-  for (int i = 0; i < kExactPowers; ++i, v *= 10) p[i] = v;
+  std::array<Extended, kExactPowers> p{};
+  Extended v = 1;
+  for (int i = 0; i < kExactPowers; ++i, v = v * 10) p[i] = v;
   return p;
 }();
 
 // 10^n for n >= 0 by square and multiply in extended precision.
-long double PowerOfTen(unsigned n) {
+Extended PowerOfTen(unsigned n) {
   if (n < kExactPowers) return kPowersOfTen[n];
-  long double result = 1, base = 10;
+  Extended result = 1, base = 10;
   while (n != 0) {
-    if (n & 1u) result *= base;
-    base *= base;
+    if (n & 1u) result = result * base;
+    base = base * base;
     n >>= 1;
   }
   return result;
 }
-
-// Rounds to the nearest integer, halves to even, whatever the rounding mode.
-long double RoundHalfEven(long double q) {
-  // Beyond the 64-bit range q is an integer already and callers refuse it;
-  // NaN falls through as well.
-  if (!(std::fabs(q) < kTwoTo63)) return q;
-  const long double lower = std::floor(q);
-  const long double diff = q - lower; // exact
-  if (diff > 0.5L) return lower + 1;
-  if (diff < 0.5L) return lower;
-  const bool even = (static_cast<std::int64_t>(lower) & 1) == 0;
-  return even ? lower : lower + 1;
-}
-
-bool FitsInt64(long double v) { return v >= -kTwoTo63 && v < kTwoTo63; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -77,15 +60,16 @@ Digits SignificantDigits(double magnitude) {
   int exponent = std::ilogb(magnitude) * 30103 / 100000 + 1; // estimate of E
   std::uint64_t n = 0;
   for (int attempt = 0; attempt < 4; ++attempt) {
-    // Scaled to an integer of 18 digits in extended precision.
+    // Scaled to an integer of 18 digits in extended precision, rounded to
+    // nearest, halves to even.
     const int scale = 18 - exponent;
-    const long double scaled = scale >= 0 ? magnitude * PowerOfTen(scale)
-                                          : magnitude / PowerOfTen(-scale);
-    const long double rounded = RoundHalfEven(scaled);
-    if (rounded < kLow) {
+    const Extended scaled = scale >= 0 ? Extended(magnitude) * PowerOfTen(scale)
+                                       : Extended(magnitude) / PowerOfTen(-scale);
+    std::int64_t rounded = 0;
+    if (!scaled.RoundToInt64(rounded) || static_cast<std::uint64_t>(rounded) > kHigh) {
+      ++exponent; // beyond 18 digits, also beyond the 64-bit range
+    } else if (static_cast<std::uint64_t>(rounded) < kLow) {
       --exponent;
-    } else if (rounded > kHigh) {
-      ++exponent;
     } else {
       n = static_cast<std::uint64_t>(rounded);
       break;
@@ -112,25 +96,24 @@ Digits SignificantDigits(double magnitude) {
 
 } // namespace
 
-double StoreDouble(long double value) {
-  const double stored = static_cast<double>(value);
-  if (std::isinf(stored) && !std::isinf(value)) throw EOverflow();
+double StoreDouble(Extended value) {
+  const double stored = value.ToDouble();
+  if (std::isinf(stored) && !value.IsInf()) throw EOverflow();
   return stored;
 }
 
-std::int32_t TruncToInt32(long double value) {
-  const long double t = std::trunc(value);
-  const std::int64_t wide =
-      FitsInt64(t) ? static_cast<std::int64_t>(t) : INT64_MIN; // NaN fails FitsInt64
+std::int32_t TruncToInt32(Extended value) {
+  std::int64_t wide = 0;
+  if (!value.TruncToInt64(wide)) wide = INT64_MIN; // also NaN and infinities
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(wide));
 }
 
 // 10^power as RoundToDigits uses it: the extended power (reciprocal taken
 // last for a negative power) stored as a double.
 static double RoundingFactor(int power) {
-  long double scale = PowerOfTen(static_cast<unsigned>(power < 0 ? -(long long)power : power));
-  if (std::isinf(scale)) throw EOverflow();
-  if (power < 0) scale = 1 / scale;
+  Extended scale = PowerOfTen(static_cast<unsigned>(power < 0 ? -(long long)power : power));
+  if (scale.IsInf()) throw EOverflow();
+  if (power < 0) scale = Extended(1) / scale;
   return StoreDouble(scale);
 }
 
@@ -143,10 +126,13 @@ double RoundToDigits(double value, int power) {
     if (!std::isinf(value)) throw EZeroDivide();
     throw EInvalidOp(); // infinity cannot be rounded to an integer
   }
-  const long double quotient = static_cast<long double>(value) / factor;
-  const long double n = RoundHalfEven(quotient);
-  if (!FitsInt64(n)) throw EInvalidOp(); // also NaN and infinity
-  return StoreDouble(n * static_cast<long double>(factor));
+  const Extended quotient = Extended(value) / Extended(factor);
+  std::int64_t n = 0;
+  if (!quotient.RoundToInt64(n)) throw EInvalidOp(); // also NaN and infinity
+  // An integer quotient stays as it is, so a zero keeps its sign: -0 gives
+  // -0, while -0.3 rounds to +0.
+  const Extended rounded = quotient.IsZero() ? quotient : Extended(n);
+  return StoreDouble(rounded * Extended(factor));
 }
 
 std::string FormatGeneral(double value, char decimalSeparator) {
@@ -230,7 +216,7 @@ std::int32_t ParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-long double ParseFloat(std::string_view text, char decimalSeparator) {
+Extended ParseFloat(std::string_view text, char decimalSeparator) {
   size_t begin = 0, end = text.size();
   while (begin < end && text[begin] == ' ') ++begin;
   while (end > begin && text[end - 1] == ' ') --end;
@@ -240,7 +226,7 @@ long double ParseFloat(std::string_view text, char decimalSeparator) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
-  long double mantissa = 0;
+  Extended mantissa = 0;
   bool seenDigitOrSeparator = false;
   int fractionDigits = 0;
   for (; i < s.size() && IsDigit(s[i]); ++i) {
@@ -267,12 +253,12 @@ long double ParseFloat(std::string_view text, char decimalSeparator) {
   if (i != s.size()) FailFloat(text); // anything left, also an exponent digit beyond 500
 
   const int scale = exponent - fractionDigits;
-  long double value = mantissa;
-  if (value != 0 && !std::isinf(value)) {
+  Extended value = mantissa;
+  if (!value.IsZero() && !value.IsInf()) {
     value = scale >= 0 ? value * PowerOfTen(static_cast<unsigned>(scale))
                        : value / PowerOfTen(static_cast<unsigned>(-scale));
   }
-  if (std::isinf(value)) FailFloat(text);
+  if (value.IsInf()) FailFloat(text);
   return negative ? -value : value;
 }
 

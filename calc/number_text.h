@@ -3,13 +3,10 @@
 // calculator. They decide every digit the user sees.
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "The calculation needs long double with a 64-bit significand "
-              "(x87 extended precision, as g++ gives on x86-64).");
+#include "calc/extended.h"
 
 namespace calc {
 
@@ -30,14 +27,14 @@ std::int32_t ParseInteger(std::string_view text);
 
 // Decimal number with optional fraction and exponent, built in extended
 // precision. Throws EConvertError. The caller stores it with StoreDouble.
-long double ParseFloat(std::string_view text, char decimalSeparator = '.');
+Extended ParseFloat(std::string_view text, char decimalSeparator = '.');
 
 // Stores an extended value as a double; throws EOverflow when it does not fit.
-double StoreDouble(long double value);
+double StoreDouble(Extended value);
 
 // Truncation toward zero into 64 bits, of which the low 32 are used as a
 // signed integer. Never fails: a value outside the 64-bit range (or NaN)
 // gives -2^63, whose low 32 bits are 0.
-std::int32_t TruncToInt32(long double value);
+std::int32_t TruncToInt32(Extended value);
 
 } // namespace calc

@@ -10,11 +10,11 @@ namespace {
 
 // Constants of the recorder's arithmetic, in the precision it uses them.
 constexpr float kKilobytesPerGigabyte = 1000000.0f;
-constexpr long double kOneOver3600 = 1.0L / 3600.0L;
-constexpr long double kOneOver24 = 1.0L / 24.0L;
+constexpr Extended kOneOver3600 = Extended(1) / Extended(3600);
+constexpr Extended kOneOver24 = Extended(1) / Extended(24);
 constexpr float kHoursPerDay = 24.0f;
 constexpr float kSecondsPerHour = 3600.0f;
-constexpr long double kGigabytesPerKilobyte = 0.000001L;
+constexpr Extended kGigabytesPerKilobyte = Extended(1) / Extended(1000000); // nearest to 0.000001
 constexpr float kSizeThreshold = 30000000.0f;
 constexpr double kNormalMargin = 0.05;
 constexpr double kBasicMargin = 0.2;
@@ -36,19 +36,19 @@ TStorageResult ComputeRecordTime(const TRecordSettings &settings, const TRatePla
     throw EConvertError("'" + FormatInteger(settings.DiskSizeGB) +
                         "' is not a valid disk size: it must not be negative");
   }
-  const long double kilobytes =
-      static_cast<long double>(static_cast<std::uint32_t>(settings.DiskSizeGB)) * kKilobytesPerGigabyte;
+  const Extended kilobytes =
+      Extended(static_cast<std::uint32_t>(settings.DiskSizeGB)) * Extended(kKilobytesPerGigabyte);
   if (plan.DataRate == 0) {
-    if (kilobytes == 0) throw EInvalidOp();
+    if (kilobytes.IsZero()) throw EInvalidOp();
     throw EZeroDivide();
   }
-  const double seconds = StoreDouble(kilobytes / plan.DataRate);
-  const double hours = StoreDouble(seconds * kOneOver3600);
-  const double days = StoreDouble(hours * kOneOver24);
-  const double margin = StoreDouble(static_cast<long double>(hours) * MarginFactor(settings));
+  const double seconds = StoreDouble(kilobytes / Extended(plan.DataRate));
+  const double hours = StoreDouble(Extended(seconds) * kOneOver3600);
+  const double days = StoreDouble(Extended(hours) * kOneOver24);
+  const double margin = StoreDouble(Extended(hours) * Extended(MarginFactor(settings)));
   const std::int32_t wholeDays = TruncToInt32(days);
   const auto dayHours = static_cast<std::int32_t>(24u * static_cast<std::uint32_t>(wholeDays));
-  const double remainingHours = StoreDouble(static_cast<long double>(hours) - dayHours);
+  const double remainingHours = StoreDouble(Extended(hours) - Extended(dayHours));
 
   TStorageResult result;
   result.DaysText = FormatInteger(wholeDays);
@@ -64,13 +64,13 @@ TStorageResult ComputeDiskSize(const TRecordSettings &settings, const TRatePlan 
     throw EConvertError("'" + FormatGeneral(settings.Days, decimalSeparator) +
                         "' is not a valid number of days: it must not be negative");
   }
-  const long double recordHours =
-      static_cast<long double>(settings.Days) * kHoursPerDay + settings.Hours;
-  const long double product =
-      static_cast<long double>(plan.DataRate) * recordHours * kSecondsPerHour * kGigabytesPerKilobyte;
-  if (std::isnan(product) && !std::isnan(settings.Days)) throw EInvalidOp(); // 0 x infinity
+  const Extended recordHours =
+      Extended(settings.Days) * Extended(kHoursPerDay) + Extended(std::int32_t{settings.Hours});
+  const Extended product =
+      Extended(plan.DataRate) * recordHours * Extended(kSecondsPerHour) * kGigabytesPerKilobyte;
+  if (product.IsNaN() && !std::isnan(settings.Days)) throw EInvalidOp(); // 0 x infinity
   const double size = StoreDouble(product);
-  const double margin = StoreDouble(static_cast<long double>(size) * MarginFactor(settings));
+  const double margin = StoreDouble(Extended(size) * Extended(MarginFactor(settings)));
 
   TStorageResult result;
   result.DiskText = size > kSizeThreshold ? "> 30000000" : FormatInteger(TruncToInt32(size));

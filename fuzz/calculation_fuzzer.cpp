@@ -105,7 +105,7 @@ Side Against(long double value, long double limit) {
 long double Number(const std::string &text, char separator, const char *context) {
   long double value = 0;
   fuzz::Error error{};
-  Require(fuzz::Run([&] { value = calc::ParseFloat(text, separator); }, error),
+  Require(fuzz::Run([&] { value = calc::ParseFloat(text, separator).ToLongDouble(); }, error),
           [&] { return std::string(context) + ": '" + text + "' is not a number"; });
   return value;
 }
@@ -217,12 +217,12 @@ Expected ExpectCalculation(const calc::TRecordSettings &s, char separator, const
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   fuzz::PrepareOnce();
   const Input in = Decode(data, size);
-  const fuzz::FloatEnvironment before = fuzz::CurrentFloatEnvironment();
+  const calc_test::FpuState before = calc_test::CurrentFpuState();
 
   calc::TCalculation result;
   fuzz::Error error{};
   const bool ok = fuzz::Run([&] { result = RunCommand(in); }, error);
-  Require(fuzz::CurrentFloatEnvironment() == before,
+  Require(calc_test::CurrentFpuState() == before,
           "the calculation changed the floating-point environment");
 
   // The settings as the calculation sees them after the field's conversion.
@@ -238,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   } else if (s.Target != calc::ctRecordTime && !in.rawDays) {
     long double days = 0;
     fuzz::Error parseError{};
-    if (!fuzz::Run([&] { days = calc::ParseFloat(in.daysText, in.separator); }, parseError)) {
+    if (!fuzz::Run([&] { days = calc::ParseFloat(in.daysText, in.separator).ToLongDouble(); }, parseError)) {
       expected = Fails(ErrorKind::InvalidFloat, in.daysText);
     } else if (std::isinf(static_cast<double>(days))) {
       expected = Fails(ErrorKind::Overflow);

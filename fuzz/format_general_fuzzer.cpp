@@ -106,7 +106,7 @@ void CheckGeneral(double value, char separator) {
 
   long double back = 0;
   fuzz::Error error{};
-  fuzz::Require(fuzz::Run([&] { back = calc::ParseFloat(text, separator); }, error),
+  fuzz::Require(fuzz::Run([&] { back = calc::ParseFloat(text, separator).ToLongDouble(); }, error),
                 [&] { return context() + " does not read back"; });
   const long double unit = std::pow(10.0L, LeadingDecade(value) - 14); // of the 15th digit
   const long double allowed = unit * 0.5L * (1 + 2e-3L) + std::fabs(value) * 1e-17L;

@@ -1,9 +1,7 @@
 #include "fuzz/fuzz_support.h"
 
-#include <cfenv>
 #include <cstdio>
 #include <cstdlib>
-#include <fpu_control.h>
 #include <typeinfo>
 
 namespace fuzz {
@@ -50,12 +48,6 @@ std::string Printable(std::string_view text) {
 void PrepareOnce() {
   static const bool prepared = (calc::EnsureFloatEnvironment(), true);
   (void)prepared;
-}
-
-FloatEnvironment CurrentFloatEnvironment() {
-  fpu_control_t word;
-  _FPU_GETCW(word);
-  return {static_cast<unsigned short>(word), std::fegetround()};
 }
 
 const char *Name(ErrorKind kind) {

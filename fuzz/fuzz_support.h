@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "calc/recording.h"
+#include "tests/calc/fpu_state.h"
 
 namespace fuzz {
 
@@ -35,14 +36,8 @@ std::string Printable(std::string_view text);
 // as the program does at start-up.
 void PrepareOnce();
 
-// x87 control word and rounding mode; a calculation must leave both as it
-// found them, also when it fails.
-struct FloatEnvironment {
-  unsigned short controlWord = 0;
-  int rounding = 0;
-  bool operator==(const FloatEnvironment &) const = default;
-};
-FloatEnvironment CurrentFloatEnvironment();
+// A calculation must leave the floating-point unit's control state
+// (calc_test::CurrentFpuState) as it found it, also when it fails.
 
 // The calculation's failures the targets expect. Anything else is a fault.
 enum class ErrorKind {

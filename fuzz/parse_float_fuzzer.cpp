@@ -12,13 +12,15 @@ namespace {
 
 struct Outcome {
   bool read = false;
-  long double value = 0;
+  long double value = 0;  // the extended value, exactly
+  calc::Extended extended = 0;
   fuzz::Error error{};
 };
 
 Outcome Parse(std::string_view text, char separator) {
   Outcome o;
-  o.read = fuzz::Run([&] { o.value = calc::ParseFloat(text, separator); }, o.error);
+  o.read = fuzz::Run([&] { o.extended = calc::ParseFloat(text, separator); }, o.error);
+  o.value = o.extended.ToLongDouble();
   return o;
 }
 
@@ -40,10 +42,11 @@ Range RangeOf(long double scaledDown, long double tolerance) {
   return Range::Inside;
 }
 
-void CheckStoredDays(std::string_view text, long double value, long double reference, long double tolerance) {
+void CheckStoredDays(std::string_view text, calc::Extended extended, long double reference, long double tolerance) {
+  const long double value = extended.ToLongDouble();
   double stored = 0;
   fuzz::Error error{};
-  const bool fits = fuzz::Run([&] { stored = calc::StoreDouble(value); }, error);
+  const bool fits = fuzz::Run([&] { stored = calc::StoreDouble(extended); }, error);
   const auto shown = [&](const char *what) { return "'" + fuzz::Printable(text) + "': " + what; };
   if (!fits) {
     fuzz::Require(error.kind == fuzz::ErrorKind::Overflow,
@@ -87,7 +90,7 @@ Outcome CheckParseFloat(std::string_view text, char separator) {
       fuzz::Require(tiny ? std::fabs(o.value) < 1e-800L
                          : std::fabs(o.value - reference) <= std::fabs(reference) * tolerance,
                     [&] { return shown("reads far from its decimal value"); });
-      CheckStoredDays(text, o.value, reference, tolerance);
+      CheckStoredDays(text, o.extended, reference, tolerance);
     } else {
       fuzz::Require(mayFail, [&] { return shown("follows the grammar within range but fails"); });
     }
@@ -113,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   for (char &c : swapped)
     c = c == '.' ? ',' : c == ',' ? '.' : c;
   const Outcome withComma = CheckParseFloat(swapped, ',');
-  fuzz::Require(withComma.read && std::memcmp(&withStop.value, &withComma.value, 10) == 0, [&] {
+  fuzz::Require(withComma.read && withStop.extended.SignExponent() == withComma.extended.SignExponent() &&
+                                    withStop.extended.Significand() == withComma.extended.Significand(), [&] {
     return "'" + fuzz::Printable(text) + "' reads differently with a comma as separator";
   });
   return 0;

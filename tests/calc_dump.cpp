@@ -52,10 +52,31 @@ std::string Hex(double v) {
   return buf;
 }
 
-std::string HexL(long double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%La", v);
-  return buf;
+// An extended value in the same text as glibc's %La for the x87 format, so
+// that every build, also one without the x87 unit, prints it alike.
+std::string HexExtended(calc::Extended v) {
+  const std::uint16_t signExponent = v.SignExponent();
+  const std::uint64_t significand = v.Significand();
+  const int biased = signExponent & 0x7FFF;
+  std::string text = (signExponent & 0x8000) != 0 ? "-" : "";
+  if (biased == 0x7FFF) return text + ((significand << 1) == 0 ? "inf" : "nan");
+  // The first hex digit holds the integer bit and the next three bits.
+  const int exponent = biased != 0 ? biased - 16383 - 3 : significand != 0 ? 1 - 16383 - 3 : 0;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "0x%x", static_cast<unsigned>(significand >> 60));
+  text += buf;
+  std::uint64_t fraction = significand & 0x0FFFFFFFFFFFFFFFull;
+  if (fraction != 0) {
+    int digits = 15;
+    while ((fraction & 0xF) == 0) {
+      fraction >>= 4;
+      --digits;
+    }
+    std::snprintf(buf, sizeof buf, ".%0*llx", digits, static_cast<unsigned long long>(fraction));
+    text += buf;
+  }
+  std::snprintf(buf, sizeof buf, "p%+d", exponent);
+  return text + buf;
 }
 
 std::string Describe(const TRecordSettings &s, const std::string &cameras) {
@@ -270,8 +291,8 @@ void PrintParsing() {
     for (char separator : {'.', ','}) {
       std::string line = std::string("pf '") + text + "' sep" + separator + " ";
       try {
-        const long double v = calc::ParseFloat(text, separator);
-        line += HexL(v) + " ";
+        const calc::Extended v = calc::ParseFloat(text, separator);
+        line += HexExtended(v) + " ";
         const double d = calc::StoreDouble(v);
         line += Hex(d) + " " + calc::FormatGeneral(d, separator);
       } catch (const calc::Exception &e) {
@@ -295,11 +316,11 @@ void PrintParsing() {
     std::puts(line.c_str());
   }
   Lcg lcg;
+  const calc::Extended billionth = calc::Extended(1) / calc::Extended(1000000000);
   for (int i = 0; i < 100; ++i) {
-    const long double v =
-        static_cast<long double>(static_cast<std::int64_t>(lcg.Next() << 11)) *
-        (i % 2 == 0 ? 1.0L : 1e-9L);
-    std::printf("trunc %s %" PRId32 "\n", HexL(v).c_str(), calc::TruncToInt32(v));
+    const calc::Extended v = calc::Extended(static_cast<std::int64_t>(lcg.Next() << 11)) *
+                             (i % 2 == 0 ? calc::Extended(1) : billionth);
+    std::printf("trunc %s %" PRId32 "\n", HexExtended(v).c_str(), calc::TruncToInt32(v));
   }
 }
 

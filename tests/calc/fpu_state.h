@@ -1,11 +1,18 @@
 #pragma once
-// Reads the x87 control word and the SSE control register, for tests that
-// check the floating-point environment the calculation runs in.
+// Reads the floating-point unit's control state, for tests and fuzz targets
+// that check the environment the calculation runs in and that it leaves that
+// environment as it found it: on x86 the x87 control word and the SSE control
+// register, on arm64 the FPCR, elsewhere the rounding mode.
 
+#include <cfenv>
 #include <cstdint>
+#if defined(__x86_64__) || defined(__i386__)
 #include <xmmintrin.h>
+#endif
 
 namespace calc_test {
+
+#if defined(__x86_64__) || defined(__i386__)
 
 inline std::uint16_t X87ControlWord() {
   std::uint16_t cw;
@@ -35,5 +42,29 @@ inline constexpr std::uint16_t kX87ExceptionMasks = 0x003F;
 // MXCSR rounding control in bits 13-14, exception masks in bits 7-12.
 inline constexpr std::uint32_t kSseRoundingMask = 0x6000;
 inline constexpr std::uint32_t kSseExceptionMasks = 0x1F80;
+
+#elif defined(__aarch64__)
+
+struct FpuState {
+  std::uint64_t fpcr;
+  bool operator==(const FpuState &) const = default;
+};
+
+inline FpuState CurrentFpuState() {
+  std::uint64_t fpcr;
+  asm volatile("mrs %0, fpcr" : "=r"(fpcr));
+  return {fpcr};
+}
+
+#else
+
+struct FpuState {
+  int rounding;
+  bool operator==(const FpuState &) const = default;
+};
+
+inline FpuState CurrentFpuState() { return {std::fegetround()}; }
+
+#endif
 
 } // namespace calc_test

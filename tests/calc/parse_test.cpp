@@ -114,7 +114,7 @@ TEST(ParseFloatTest, AcceptedFormsExactValues) {
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string("text '") + c.text + "'");
     try {
-      EXPECT_EQ(calc::ParseFloat(c.text), c.value);
+      EXPECT_EQ(calc::ParseFloat(c.text).ToLongDouble(), c.value);
     } catch (const std::exception &e) {
       ADD_FAILURE() << "failed: " << e.what();
     }
@@ -153,7 +153,7 @@ TEST(ParseFloatTest, AcceptedFormsStoredAsDoubles) {
 
 TEST(ParseFloatTest, BuildsTheValueInExtendedPrecision) {
   // 10 - 1e-16 is a different number from 10 in extended precision only.
-  const long double v = calc::ParseFloat("9.9999999999999999");
+  const long double v = calc::ParseFloat("9.9999999999999999").ToLongDouble();
   EXPECT_LT(v, 10.0L);
   EXPECT_GT(v, 9.9999999999999998L);
 }
@@ -165,18 +165,18 @@ TEST(ParseFloatTest, ExponentsUpToTheExtendedRange) {
                                "1E4932", "1.1E4932"};
   for (const char *text : cases) {
     SCOPED_TRACE(std::string("text '") + text + "'");
-    long double v = 0;
+    calc::Extended v = 0;
     try {
       v = calc::ParseFloat(text);
     } catch (const std::exception &e) {
       ADD_FAILURE() << "failed: " << e.what();
       continue;
     }
-    EXPECT_GT(v, static_cast<long double>(DBL_MAX));
+    EXPECT_GT(v.ToLongDouble(), static_cast<long double>(DBL_MAX));
     EXPECT_TRUE(FailsWith<calc::EOverflow>([&] { calc::StoreDouble(v); },
                                            "Floating point overflow"));
   }
-  EXPECT_EQ(calc::ParseFloat("1E0500"), calc::ParseFloat("1e500"));
+  EXPECT_EQ(calc::ParseFloat("1E0500").ToLongDouble(), calc::ParseFloat("1e500").ToLongDouble());
 }
 
 TEST(ParseFloatTest, RejectedTextsNameTheText) {
@@ -209,7 +209,7 @@ TEST(ParseFloatTest, CommaAsDecimalSeparator) {
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string("text '") + c.text + "'");
     try {
-      EXPECT_EQ(calc::ParseFloat(c.text, ','), c.value);
+      EXPECT_EQ(calc::ParseFloat(c.text, ',').ToLongDouble(), c.value);
     } catch (const std::exception &e) {
       ADD_FAILURE() << "failed: " << e.what();
     }

@@ -15,6 +15,7 @@
 
 namespace {
 
+using calc_test::Ext;
 using calc_test::FailsWith;
 
 struct RoundCase {
@@ -147,7 +148,7 @@ TEST(TruncToInt32Test, TruncatesTowardZeroAndKeepsTheLow32Bits) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(::testing::Message() << c.value);
-    EXPECT_EQ(calc::TruncToInt32(c.value), c.expected);
+    EXPECT_EQ(calc::TruncToInt32(Ext(c.value)), c.expected);
   }
 }
 
@@ -167,7 +168,7 @@ TEST(StoreDoubleTest, RoundsToTheNearestDouble) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(::testing::Message() << c.value);
-    EXPECT_EQ(calc::StoreDouble(c.value), c.expected);
+    EXPECT_EQ(calc::StoreDouble(Ext(c.value)), c.expected);
   }
 }
 
@@ -183,7 +184,7 @@ TEST(StoreDoubleTest, BeyondTheDoubleRangeOverflows) {
   for (long double value : cases) {
     SCOPED_TRACE(::testing::Message() << value);
     EXPECT_TRUE(FailsWith<calc::EOverflow>(
-        [&] { calc::StoreDouble(value); }, "Floating point overflow"));
+        [&] { calc::StoreDouble(Ext(value)); }, "Floating point overflow"));
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,27 @@ inline calc::TRecordSettings WithCameras(calc::TRecordSettings s,
 
 inline calc::TRecordSettings WithCameras(std::string_view code) {
   return WithCameras(calc::TRecordSettings{}, code);
+}
+
+// A long double of a test table as calc::Extended. The tables keep to values
+// of at most 64 significant bits within the extended range, which every
+// long double (x87 extended or IEEE quadruple) holds exactly; a longer one is
+// cut toward zero to 64 bits.
+inline calc::Extended Ext(long double v) {
+#if RC_EXTENDED_X87
+  return calc::Extended::FromLongDouble(v);
+#else
+  using calc::SoftExtended;
+  if (std::isnan(v)) return SoftExtended::DefaultNaN();
+  if (std::isinf(v)) return SoftExtended::Infinity(v < 0);
+  if (v == 0) return std::signbit(v) ? -SoftExtended(0) : SoftExtended(0);
+  int exponent = 0;
+  const long double fraction = std::frexp(std::fabs(v), &exponent); // in [0.5, 1)
+  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  const SoftExtended magnitude = SoftExtended::FromBits(
+      static_cast<std::uint16_t>(SoftExtended::kBias + exponent - 1), significand);
+  return v < 0 ? -magnitude : magnitude;
+#endif
 }
 
 // Passes when fn throws exactly an E (or a subclass) whose message is message.
