@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -138,7 +139,8 @@ std::optional<bool> ChooseFromContextMenu(QLineEdit *field, const QString &entry
   QWidget *topLevel = field->window();
   QTest::mouseClick(topLevel->windowHandle(), Qt::RightButton, Qt::NoModifier,
                     field->mapTo(topLevel, field->rect().center()));
-  auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  // The menu deletes itself once closed, which a click may already have done.
+  QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
   if (!menu)
     return std::nullopt;
   QAction *chosen = nullptr;
@@ -147,20 +149,23 @@ std::optional<bool> ChooseFromContextMenu(QLineEdit *field, const QString &entry
       chosen = action;
   const bool enabled = chosen && chosen->isEnabled();
   if (enabled)
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
-  if (menu->isVisible())
-    QTest::keyClick(menu, Qt::Key_Escape);
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      menu->actionGeometry(chosen).center());
+  if (menu && menu->isVisible())
+    PressKey(menu, Qt::Key_Escape);
   return enabled;
 }
 
 // Turns the mouse wheel one notch over the widget, as the window system
-// delivers it (the widget may take the focus).
+// delivers it: to the window, which finds the widget under the pointer (the
+// widget may take the focus).
 void TurnWheel(QWidget *widget, bool up) {
-  const QPointF at = QRectF(widget->rect()).center();
-  QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWidget *topLevel = widget->window();
+  const QPointF at = widget->mapTo(topLevel, QRectF(widget->rect()).center());
+  QWheelEvent wheel(at, topLevel->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QSpontaneKeyEvent::setSpontaneous(&wheel);
-  QApplication::sendEvent(widget, &wheel);
+  QApplication::sendEvent(topLevel->windowHandle(), &wheel);
 }
 
 // Run reports go straight to the output: the platform's warnings about
@@ -263,6 +268,9 @@ private:
   QLineEdit *InputField() const { return RecordTime() ? w.Edit_HDD : w.Edit_Day; }
   int CameraCount() const { return w.CBox_CAM->currentIndex() + 1; }
   QWidget *Focus() const { return w.focusWidget(); }
+  // The typed field of the normal rate box, for reading its text: input
+  // goes to the box, its focus proxy.
+  QLineEdit *RateField() const { return w.ComboBox5->lineEdit(); }
 
   // The typed field of the normal rate box has no name of its own.
   static QString Name(const QObject *control) {
@@ -315,7 +323,7 @@ private:
       return;
     ClickThroughWindow(box);
     if (box->view()->isVisible())
-      QTest::keyClick(box->view(), Qt::Key_Escape);
+      PressKey(box, Qt::Key_Escape);
     Expect(!box->view()->isVisible(), Name(box) + ": its list stayed open after Esc");
   }
 
@@ -383,7 +391,7 @@ private:
     Note(QString("key %1 on %2").arg(name, Name(box)));
     const int before = box->currentIndex();
     FocusList(box);
-    QTest::keyClick(box, key);
+    PressKey(box, key);
     Expect(box->currentIndex() >= 0, Name(box) + " lost its selection");
     if (box->currentIndex() != before)
       CheckSelectionHandler(box, before);
@@ -451,8 +459,7 @@ private:
   }
 
   std::vector<QLineEdit *> TypingFields() {
-    std::vector<QLineEdit *> fields{w.Edit_HDD, w.Edit_HDD, w.Edit_Day, w.Edit_Day,
-                                    w.ComboBox5->lineEdit()};
+    std::vector<QLineEdit *> fields{w.Edit_HDD, w.Edit_HDD, w.Edit_Day, w.Edit_Day, RateField()};
     if (w.Edit_Hr->isVisibleTo(&w))
       fields.push_back(w.Edit_Hr);
     fields.push_back(w.CamRateEdits[Below(CameraCount())]);
@@ -475,12 +482,12 @@ private:
     const int selStart = field->hasSelectedText() ? field->selectionStart() : cursor;
     const int selEnd = field->hasSelectedText() ? field->selectionEnd() : cursor;
     if (key.text.isNull())
-      QTest::keyClick(field, key.key, key.modifiers);
+      PressKey(field, key.key, key.modifiers);
     else
-      QTest::sendKeyEvent(QTest::Click, field, key.key, key.text, key.modifiers);
+      PressKey(field, key.key, key.text, key.modifiers);
     const QString after = field->text();
 
-    if (field == w.ComboBox5->lineEdit())
+    if (field == RateField())
       return; // completes from the list; checked with the window
     if (field != InputField()) {
       Expect(after == before && field->isReadOnly(), Name(field) + " took a typed key");
@@ -528,9 +535,7 @@ private:
     const int cursor = field->cursorPosition();
     const int selStart = field->hasSelectedText() ? field->selectionStart() : cursor;
     const int selEnd = field->hasSelectedText() ? field->selectionEnd() : cursor;
-    QInputMethodEvent commit;
-    commit.setCommitString(committed);
-    QApplication::sendEvent(field, &commit);
+    ::CommitText(committed);
     Count("input method commit");
     if (field != InputField())
       return; // the normal rate box: checked with the window
@@ -563,14 +568,10 @@ private:
   }
 
   // Selects the whole text from the keyboard (keys that type nothing).
-  void SelectAllByKeys(QLineEdit *field) {
-    QTest::keyClick(field, Qt::Key_Home);
-    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
-  }
+  void SelectAllByKeys(QLineEdit *field) { TypeKeys(field, "<Home> <ShiftEnd>"); }
 
   void Paste() {
-    QLineEdit *field =
-        Pick(std::vector<QLineEdit *>{w.Edit_HDD, w.Edit_Day, w.ComboBox5->lineEdit()});
+    QLineEdit *field = Pick(std::vector<QLineEdit *>{w.Edit_HDD, w.Edit_Day, RateField()});
     const QString text = PasteText();
     const bool selectAll = Below(2) == 0;
     Note(QString("paste %1 into %2%3")
@@ -592,7 +593,7 @@ private:
     Count(available ? "pasted" : "paste unavailable");
     Expect(pasted.value_or(false) == available,
            Name(field) + (available ? ": Paste was not offered" : ": Paste was offered"));
-    if (field == w.ComboBox5->lineEdit()) {
+    if (field == RateField()) {
       // Any edit but typing leaves the rate list without a selection.
       Expect(!available || field->text() == before || w.ComboBox5->currentIndex() == -1,
              "a paste into the normal rate left it with a selection");
@@ -617,7 +618,7 @@ private:
     ClickIntoField(field);
     const QString before = field->text();
     SelectAllByKeys(field);
-    QTest::keyClick(field, Qt::Key_Backspace);
+    PressKey(field, Qt::Key_Backspace);
     if (field == InputField()) {
       inputRefusing = false;
       Expect(field->text().isEmpty(), Name(field) + " was not erased");
@@ -630,11 +631,11 @@ private:
     if (Focus() && Below(2) == 0) {
       const bool back = Below(2) == 0;
       Note(QString("%1 from %2").arg(back ? "Shift+Tab" : "Tab", Name(Focus())));
-      QTest::keyClick(Focus(), back ? Qt::Key_Backtab : Qt::Key_Tab,
-                      back ? Qt::ShiftModifier : Qt::NoModifier);
+      PressKey(&w, back ? Qt::Key_Backtab : Qt::Key_Tab,
+               back ? Qt::ShiftModifier : Qt::NoModifier);
       return;
     }
-    std::vector<QLineEdit *> fields{w.Edit_HDD, w.Edit_Day, w.ComboBox5->lineEdit(),
+    std::vector<QLineEdit *> fields{w.Edit_HDD, w.Edit_Day, RateField(),
                                     w.CamRateEdits[Below(CameraCount())]};
     if (w.Edit_Hr->isVisibleTo(&w))
       fields.push_back(w.Edit_Hr);
@@ -646,8 +647,7 @@ private:
   // Undo, Redo, Cut, Delete or Select All from the field's context menu:
   // edits that type no character.
   void EditFromMenu() {
-    QLineEdit *field =
-        Pick(std::vector<QLineEdit *>{w.Edit_HDD, w.Edit_Day, w.ComboBox5->lineEdit()});
+    QLineEdit *field = Pick(std::vector<QLineEdit *>{w.Edit_HDD, w.Edit_Day, RateField()});
     static const std::vector<QString> entries{"Undo", "Redo", "Cut", "Delete", "Select All"};
     const QString entry = Pick(entries);
     const bool selectAll = Below(2) == 0;
@@ -668,7 +668,7 @@ private:
     if (wasReadOnly && entry != "Select All")
       Expect(!chosen.value_or(false) && field->text() == before,
              Name(field) + ": " + entry + " edited a read-only field");
-    if (field == w.ComboBox5->lineEdit() || !chosen.value_or(false))
+    if (field == RateField() || !chosen.value_or(false))
       return;
     if (entry == "Cut" || entry == "Delete")
       Expect(field->text() == before.left(selStart) + before.mid(selStart + selected.size()),
@@ -700,7 +700,7 @@ private:
     };
     // Reaches one with Tab, as a keyboard user does.
     for (int tabs = 0; tabs < 80 && Focus() && !focusedButton(); ++tabs)
-      QTest::keyClick(Focus(), Qt::Key_Tab);
+      PressKey(&w, Qt::Key_Tab);
     QAbstractButton *button = focusedButton();
     if (!button)
       return;
@@ -715,7 +715,7 @@ private:
     const QStringList before = Results();
     const int hoursBefore = w.ComBox_Hr->currentIndex();
     const bool wasChecked = button->isChecked();
-    QTest::keyClick(button, key);
+    PressKey(&w, key);
     if (qobject_cast<QCheckBox *>(button) && key == Qt::Key_Space)
       Expect(button->isChecked() != wasChecked, Name(button) + " did not change on Space");
     if (RecordTime() != wasRecordTime) {
@@ -732,7 +732,7 @@ private:
     {
       ModalBoxWatcher watcher([&shown](QMessageBox *box) { shown << box->text(); });
       if (byKey)
-        QTest::keyClick(w.AButton, Qt::Key_Space);
+        PressKey(&w, Qt::Key_Space);
       else
         ClickThroughWindow(w.AButton);
     }
@@ -840,9 +840,7 @@ private:
         QTimer::singleShot(0, *poll);
     };
     QTimer::singleShot(0, *poll);
-    QMenuBar *bar = w.menuBar();
-    const QPoint at = bar->mapTo(&w, bar->actionGeometry(w.About1).center());
-    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    Expect(ChooseMenuItem(&w, "About"), "the menu bar has no About");
     *turns = 0; // stops the poll if the dialog never showed
     *poll = nullptr;
     Count("About");
