@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenuBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -143,6 +144,7 @@ private slots:
   void buttonAndMenuItemRunOnEachUse() {
     auto *button = Add(new QPushButton("go"));
     QAction item("About");
+    Add(new QMenuBar)->addAction(&item);
     Receiver buttonReceiver;
     Receiver itemReceiver;
     OnClick(button, &buttonReceiver, &Receiver::Handler);
@@ -152,8 +154,9 @@ private slots:
     ClickThroughWindow(button);
     ClickThroughWindow(button);
     QCOMPARE(buttonReceiver.runs, 2);
-    item.trigger();
-    QCOMPARE(itemReceiver.runs, 1);
+    QVERIFY(ChooseMenuItem(host.get(), "About"));
+    QVERIFY(ChooseMenuItem(host.get(), "About"));
+    QCOMPARE(itemReceiver.runs, 2);
   }
 
   // The receiver is the connection's context: once it is gone its handler
