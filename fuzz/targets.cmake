@@ -1,6 +1,11 @@
 # The fuzz targets and the code they share, used by the libFuzzer build
-# (fuzz/CMakeLists.txt) and by the replay tests (fuzz/replay/CMakeLists.txt).
+# (fuzz/CMakeLists.txt, which also lists them for scripts/fuzz.sh) and by the
+# replay tests (fuzz/replay/CMakeLists.txt). This is the only list of them.
 set(RC_FUZZ_TARGETS parse_integer parse_float format_general calculation)
+# The extended format's integer model against the x87 unit, where there is one.
+if(RC_HAS_X87_LONG_DOUBLE)
+  list(APPEND RC_FUZZ_TARGETS extended)
+endif()
 set(RC_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(RC_FUZZ_SUPPORT_SOURCES
   ${RC_FUZZ_DIR}/fuzz_support.cpp

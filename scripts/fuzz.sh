@@ -23,7 +23,9 @@ cmake --build build/fuzz -j 2
 
 mkdir -p build/fuzz/findings
 status=0
-for target in parse_integer parse_float format_general calculation; do
+# The targets as fuzz/targets.cmake lists them.
+mapfile -t targets < build/fuzz/fuzz/targets.txt
+for target in "${targets[@]}"; do
   mkdir -p "build/fuzz/corpus/$target"
   echo "fuzz: $target for $seconds s"
   if ! "build/fuzz/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
