@@ -331,10 +331,15 @@ private:
   // too, and activates nothing when one closes; a window manager gives the
   // activation back to the main window, and so does the run.
   void ActivateAgain() {
-    if (QApplication::activeWindow() == &w)
+    // Both records of it: the widgets' active window and the window that
+    // takes keys and input-method text.
+    const auto active = [this] {
+      return QApplication::activeWindow() == &w && QGuiApplication::focusWindow() == w.windowHandle();
+    };
+    if (active())
       return;
     w.activateWindow();
-    for (int turn = 0; turn < 100 && QApplication::activeWindow() != &w; ++turn)
+    for (int turn = 0; turn < 100 && !active(); ++turn)
       QTest::qWait(1);
   }
 
