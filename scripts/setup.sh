@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-14-dev
   libxcb1-dev
+  openbox xdotool dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
 )
 
 missing=()

@@ -16,7 +16,13 @@ ctest --test-dir build/o0 --output-on-failure -j "$jobs"
 # -O2: everything, windows included (headless).
 cmake -S . -B build/o2 -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 cmake --build build/o2 -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/o2 --output-on-failure -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/o2 --output-on-failure -j "$jobs" -LE e2e
+
+# --- end to end -------------------------------------------------------------
+# The real program under Xvfb with openbox, driven by X input and read back
+# through the accessibility bus; one journey at a time.
+ctest --test-dir build/o2 --output-on-failure -L e2e
+# --- end of end to end ------------------------------------------------------
 
 # Same inputs, same texts at both optimisation levels.
 build/o0/tests/calc_dump > build/o0/calc_dump.txt
