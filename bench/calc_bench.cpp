@@ -1,10 +1,25 @@
 // Time of one whole calculation as a press of "Calculate" runs it: rate plan,
 // record time or disk size with its margin, per-camera allocation and every
-// text, for one camera and for sixteen.
+// text, for one camera and for sixteen. Beside it, the time snprintf("%.15g")
+// takes for the 18 numbers of a 16-camera result, as a yardstick.
+//
+// Where the build computes on the x87 unit, this file is compiled a second
+// time against a copy of the calculation on the integer model (namespace
+// calc renamed, see bench/CMakeLists.txt), so one run reports both paths:
+// names begin with "x87/" or "soft/".
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <string>
+
 #include "calc/recording.h"
+
+#if RC_EXTENDED_X87
+#define RC_BENCH_PATH "x87"
+#else
+#define RC_BENCH_PATH "soft"
+#endif
 
 namespace {
 
@@ -28,8 +43,7 @@ calc::TRecordSettings Settings(int cameras, calc::TCalcTarget target) {
   return s;
 }
 
-void BM_Calculate(benchmark::State &state, int cameras,
-                  calc::TCalcTarget target) {
+void BM_Calculate(benchmark::State &state, int cameras, calc::TCalcTarget target) {
   const calc::TRecordSettings settings = Settings(cameras, target);
   for (auto _ : state) {
     calc::TCalculation result = calc::Calculate(settings);
@@ -37,13 +51,47 @@ void BM_Calculate(benchmark::State &state, int cameras,
   }
 }
 
-BENCHMARK_CAPTURE(BM_Calculate, RecordTime_1Camera, 1, calc::ctRecordTime);
-BENCHMARK_CAPTURE(BM_Calculate, RecordTime_16Cameras, 16, calc::ctRecordTime);
-BENCHMARK_CAPTURE(BM_Calculate, DiskSize_1Camera, 1, calc::ctHddSize);
-BENCHMARK_CAPTURE(BM_Calculate, DiskSize_16Cameras, 16, calc::ctHddSize);
+#ifndef RC_BENCH_SECOND_PATH
+// The 18 numbers a 16-camera disk-size result shows (size, margin and the
+// camera rates), each formatted with snprintf("%.15g").
+void BM_Snprintf18Numbers(benchmark::State &state) {
+  const calc::TRecordSettings settings = Settings(16, calc::ctHddSize);
+  const calc::TRatePlan plan = calc::ComputeRatePlan(settings);
+  const calc::TCameraRates rates = calc::AllocateCameraRates(settings, plan);
+  double numbers[18];
+  numbers[0] = plan.DataRate * (settings.Days * 24 + settings.Hours) * 3600 * 0.000001;
+  numbers[1] = numbers[0] * calc::MarginFactor(settings);
+  for (int i = 0; i < 16; ++i) numbers[2 + i] = rates[static_cast<std::size_t>(i)];
+  char text[32];
+  for (auto _ : state) {
+    for (double n : numbers) {
+      benchmark::DoNotOptimize(n);
+      std::snprintf(text, sizeof text, "%.15g", n);
+      benchmark::DoNotOptimize(text);
+    }
+  }
+}
+#endif
+
+void Register(const char *name, int cameras, calc::TCalcTarget target) {
+  benchmark::RegisterBenchmark((std::string(RC_BENCH_PATH "/Calculate/") + name).c_str(), BM_Calculate, cameras,
+                               target);
+}
+
+const bool kRegistered = [] {
+  Register("RecordTime_1Camera", 1, calc::ctRecordTime);
+  Register("RecordTime_16Cameras", 16, calc::ctRecordTime);
+  Register("DiskSize_1Camera", 1, calc::ctHddSize);
+  Register("DiskSize_16Cameras", 16, calc::ctHddSize);
+#ifndef RC_BENCH_SECOND_PATH
+  benchmark::RegisterBenchmark("snprintf/18Numbers", BM_Snprintf18Numbers);
+#endif
+  return true;
+}();
 
 } // namespace
 
+#ifndef RC_BENCH_SECOND_PATH
 int main(int argc, char **argv) {
   calc::EnsureFloatEnvironment();
   benchmark::Initialize(&argc, argv);
@@ -52,3 +100,4 @@ int main(int argc, char **argv) {
   benchmark::Shutdown();
   return 0;
 }
+#endif
