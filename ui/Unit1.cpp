@@ -5,7 +5,7 @@
 #include <QShowEvent>
 #include <QStringList>
 
-#include "ui/control_events.h"
+#include "ui/Unit2.h"
 #include "ui/form_extras.h"
 #include "ui/handler_guard.h"
 #include "ui/indicator_style.h"
@@ -38,8 +38,7 @@ TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
   setupUi(this);
   ApplyFormExtras(this);
   SetClientSize(kClientWidth, kClientHeight);
-  OnUserSelection(CBox_CAM, this, &TCalculator::CBox_CAMChange);
-  ConnectInputRules();
+  ReadRegionalSettings();
 
   // The normal record rates 1 to 60, with 30 selected (the form's "1" gives
   // way to it).
@@ -53,6 +52,7 @@ TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
   ShowCameraRows(CBox_CAM->currentIndex() + 1);
   AlarmCount = 0;
   UseFormIndicatorMetrics(this);
+  ConnectHandlers();
 
   // Qt paints every widget double-buffered already.
 }
@@ -98,7 +98,6 @@ void TCalculator::CreateCameraRows() {
     alarmBox->setFont(rowFont);
     alarmBox->setGeometry(265, 135 + y, 20, kAlarmBoxHeight);
     alarmBox->hide();
-    OnStateChange(alarmBox, this, &TCalculator::C_CBoxArrayClick);
     CamAlarmBoxes[i] = alarmBox;
 
     auto *rateEdit = new QLineEdit(APanel);
@@ -161,6 +160,11 @@ void TCalculator::ApplyAlarmHighlight() {
     SetTextColour(label, normalColour);
   for (QLabel *label : {GLabel8, GLabel9, GLabelC})
     SetTextColour(label, alarmColour);
+}
+
+void TCalculator::About1Click() {
+  if (Form2)
+    Form2->ShowModalOver(this);
 }
 
 void TCalculator::FormDestroy() {

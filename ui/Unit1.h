@@ -83,7 +83,10 @@ private:
   void ApplyAlarmHighlight();
   void SetClientSize(int width, int height);
   void CentreOnScreen();
-  void ConnectInputRules();
+  // Connects every handler above to its control (Unit1_handlers.cpp).
+  void ConnectHandlers();
+  // Reads the decimal separator from the user's regional settings.
+  void ReadRegionalSettings();
   calc::TRecordSettings ReadSettings() const;
   void FilterTypedKey(QLineEdit *field, const QKeyEvent &key);
   void FillIfEmpty(QLineEdit *field);

@@ -3,14 +3,9 @@
 // which field is the input, and the typed fields take only digits and are
 // never left empty. None of them calculates anything.
 
-#include <QEvent>
 #include <QKeyEvent>
-#include <QLocale>
 
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/control_events.h"
-#include "ui/decimal_separator.h"
 #include "ui/field_events.h"
 #include "ui/text_colour.h"
 
@@ -20,27 +15,6 @@ constexpr int kNtscRates = 60;
 constexpr int kPalRates = 50;
 
 } // namespace
-
-void TCalculator::ConnectInputRules() {
-  decimalSeparator_ = DecimalSeparatorOf(QLocale::system());
-  OnClick(AButton, this, &TCalculator::AButtonClick);
-  OnUserSelection(ComboBox7, this, &TCalculator::ComboBox7Change);
-  OnStateChange(CheckBox1, this, &TCalculator::CheckBox1Click);
-  OnBecomingChecked(RB_HDD, this, &TCalculator::RB_HDDClick);
-  OnBecomingChecked(RB_Time, this, &TCalculator::RB_TimeClick);
-  OnCharacterKey(Edit_HDD, [this](QKeyEvent *key) { Edit_HDDKeyPress(key); });
-  OnCharacterKey(Edit_Day, [this](QKeyEvent *key) { Edit_DayKeyPress(key); });
-  OnLeave(Edit_HDD, [this] { Edit_HDDExit(); });
-  OnLeave(Edit_Day, [this] { Edit_DayExit(); });
-  OnTriggered(About1, this, &TCalculator::About1Click);
-}
-
-void TCalculator::changeEvent(QEvent *event) {
-  // The user changed the regional settings.
-  if (event->type() == QEvent::LocaleChange)
-    decimalSeparator_ = DecimalSeparatorOf(QLocale::system());
-  QMainWindow::changeEvent(event);
-}
 
 void TCalculator::FillRateList(QComboBox *box, int count) {
   box->clear();
@@ -124,8 +98,3 @@ void TCalculator::FillIfEmpty(QLineEdit *field) {
 
 void TCalculator::Edit_HDDExit() { FillIfEmpty(Edit_HDD); }
 void TCalculator::Edit_DayExit() { FillIfEmpty(Edit_Day); }
-
-void TCalculator::About1Click() {
-  if (Form2)
-    Form2->ShowModalOver(this);
-}

@@ -1,0 +1,32 @@
+// Which control runs which handler of the main window: every connection, in
+// one place. control_events.h and field_events.h say when each kind of
+// connection runs its handler.
+
+#include <QKeyEvent>
+
+#include "ui/Unit1.h"
+#include "ui/control_events.h"
+#include "ui/field_events.h"
+
+void TCalculator::ConnectHandlers() {
+  // Settings (GBox).
+  OnUserSelection(ComboBox7, this, &TCalculator::ComboBox7Change);
+  OnStateChange(CheckBox1, this, &TCalculator::CheckBox1Click);
+  OnUserSelection(CBox_CAM, this, &TCalculator::CBox_CAMChange);
+  OnClick(AButton, this, &TCalculator::AButtonClick);
+
+  // What to calculate, and the typed fields (APanel).
+  OnBecomingChecked(RB_Time, this, &TCalculator::RB_TimeClick);
+  OnBecomingChecked(RB_HDD, this, &TCalculator::RB_HDDClick);
+  OnCharacterKey(Edit_HDD, [this](QKeyEvent *key) { Edit_HDDKeyPress(key); });
+  OnCharacterKey(Edit_Day, [this](QKeyEvent *key) { Edit_DayKeyPress(key); });
+  OnLeave(Edit_HDD, [this] { Edit_HDDExit(); });
+  OnLeave(Edit_Day, [this] { Edit_DayExit(); });
+
+  // The camera rows: every alarm box runs the same handler.
+  for (QCheckBox *alarmBox : CamAlarmBoxes)
+    OnStateChange(alarmBox, this, &TCalculator::C_CBoxArrayClick);
+
+  // The menu.
+  OnTriggered(About1, this, &TCalculator::About1Click);
+}
