@@ -592,14 +592,19 @@ class ProgramTestCase(unittest.TestCase):
         self.program = Program(self.desktop)
         self.addCleanup(self.program.stop)
 
-    def assertCalculates(self, expected):  # noqa: N802
-        """Presses "Calculate" and compares what the window then shows with
-        `expected` (a part of Program.results()). The results must change,
-        or there would be no telling the new ones from the old."""
+    def assertCalculates(self, expected, key=None):  # noqa: N802
+        """Presses "Calculate" (with the mouse, or Tab to it and `key`) and
+        compares what the window then shows with `expected` (a part of
+        Program.results()). The results must change, or there would be no
+        telling the new ones from the old."""
         program = self.program
         self.assertNotEqual(program.results(expected.keys()), expected,
                             "the window shows these results already")
-        program.press_calculate()
+        if key is None:
+            program.press_calculate()
+        else:
+            program.tab_to(program.control("Calculate", Role.PUSH_BUTTON))
+            press(key)
         wait_until(lambda: program.message_box() or
                    program.results(expected.keys()) == expected)
         box = program.message_box()

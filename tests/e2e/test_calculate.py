@@ -11,7 +11,7 @@ the hours or of the gigabytes.
 
 import unittest
 
-from desktop import ProgramTestCase, Role, click, press, text_of
+from desktop import ProgramTestCase, Role, State, click, has_state, press, text_of
 # The desktop is started once for the module and torn down after it.
 from desktop import setUpModule, tearDownModule  # noqa: F401
 
@@ -118,16 +118,19 @@ class RateBoxTypeAhead(ProgramTestCase):
 
 
 class DiskSizeForDaysAndHours(ProgramTestCase):
-    def test_days_typed_and_hours_chosen_by_keys(self):
+    def test_by_keys_alone(self):
         program = self.program
-        click(program.control("HDD Size", Role.RADIO_BUTTON))
+        # The arrow keys choose within the pair of radio buttons.
+        program.tab_to(program.control("Record Time", Role.RADIO_BUTTON))
+        press("Down")
         days = program.field("Record Time days")
-        self.assertEventually(lambda: text_of(days), "1")
-        click(days)
+        self.assertEventually(lambda: has_state(days, State.READ_ONLY), False)
+        self.assertTrue(has_state(program.control("HDD Size", Role.RADIO_BUTTON), State.CHECKED))
+        program.tab_to(days)
         press("End", "BackSpace", "3", "0")
         self.assertEventually(lambda: text_of(days), "30")
-        # Tab goes on from the days field to the hours list; Down twelve
-        # times walks it from 0 to 12.
+        # Tab goes on to the hours list; Down twelve times walks it from 0
+        # to 12.
         program.tab_to(program.hours_list)
         press(*["Down"] * 12)
         self.assertEventually(program.hours_list.get_name, "12")
@@ -135,14 +138,14 @@ class DiskSizeForDaysAndHours(ProgramTestCase):
         # -> 2213; margin 110.678 -> 110.7.
         self.assertCalculates({"disk": "2213", "disk label": "GB(s) [+/- 110.7 GB(s)]",
                                "hours label": "Hr(s)", "hours": "12", "days": "30",
-                               "CAM1": "30"})
-        # Back to the hours list ("Calculate" has the focus), Up five
-        # times: 7 hours. 840 x (30 x 24 + 7) x 0.0036 = 2198.448
-        # -> 2198; margin 109.92 -> 109.9.
-        program.tab_to(program.hours_list)
+                               "CAM1": "30"}, key="Return")
+        # Back to the hours list, Up five times: 7 hours. 840 x (30 x 24 +
+        # 7) x 0.0036 = 2198.448 -> 2198; margin 109.92 -> 109.9.
+        program.tab_to(program.hours_list, key="shift+Tab")
         press(*["Up"] * 5)
         self.assertEventually(program.hours_list.get_name, "7")
-        self.assertCalculates({"disk": "2198", "disk label": "GB(s) [+/- 109.9 GB(s)]"})
+        self.assertCalculates({"disk": "2198", "disk label": "GB(s) [+/- 109.9 GB(s)]"},
+                              key="space")
 
     def test_one_day(self):
         click(self.program.control("HDD Size", Role.RADIO_BUTTON))

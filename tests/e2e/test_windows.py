@@ -40,8 +40,17 @@ class Windows(ProgramTestCase):
         self.assertGreaterEqual(len(places), 1, "%s was never mapped" % what)
         self.assertLessEqual(len(places), 2, "%s moved more than once: %s" % (what, places))
 
-    def open_about(self):
-        self.program.choose_about()
+    def open_about(self, by_keys=False):
+        if by_keys:
+            # Alt alone takes the keyboard to the menu bar; Enter chooses.
+            press("alt")
+            self.assertEventually(
+                lambda: has_state(self.program.control("About", Role.MENU_ITEM,
+                                                       within=self.program.app),
+                                  State.FOCUSED), True)
+            press("Return")
+        else:
+            self.program.choose_about()
         about = self.program.wait_for_window("About")
         self.assertIsNotNone(about, "the About dialog did not open")
         return about
@@ -81,11 +90,12 @@ class Windows(ProgramTestCase):
         self.close_about()
         self.assertIsNone(self.program.process.poll(), "the program ended")
 
-        # The main window moves; the dialog opens again where it was closed.
+        # The main window moves; the dialog opens again (from the keyboard
+        # this time) where it was closed.
         xdotool("windowmove", str(main_window.id), "40", "30")
         self.assertEventually(lambda: self.desktop.outer_rect(main_window)[:2] != (left, top),
                               True)
-        self.open_about()
+        self.open_about(by_keys=True)
         _, again = self.outer("About")
         self.assertEqual(again[:2], (about_left, about_top))
         self.close_about()
