@@ -1,29 +1,15 @@
-// The program's entry point: creates the main window and the hidden About
-// dialog, runs the event loop until the main window closes, and returns 0.
-
-#include <exception>
+// The program's entry point: sets the calculation's floating-point
+// environment, makes the application object and runs the program
+// (start_up.h): the main window and the hidden About dialog, until the main
+// window closes. Returns 0.
 
 #include "app/application.h"
+#include "app/start_up.h"
 #include "calc/float_environment.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/error_display.h"
-#include "ui/program_icon.h"
 
 int main(int argc, char *argv[]) {
   // The calculation's extended precision and rounding, for every handler.
   calc::EnsureFloatEnvironment();
   TApplication application(argc, argv);
-  // The icon of every window, and the desktop entry it belongs to.
-  TApplication::setWindowIcon(ProgramIcon());
-  TApplication::setDesktopFileName("io.github.recordcalculator.RecordCalculator");
-  try {
-    Calculator = application.CreateForm<TCalculator>();
-    Form2 = application.CreateForm<TForm2>();
-    application.Run();
-  } catch (...) {
-    // Start-up failed: shown like any other error, and still exit code 0.
-    ShowError(std::current_exception());
-  }
-  return 0;
+  return RunProgram(application);
 }
