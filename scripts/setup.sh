@@ -15,6 +15,23 @@ packages=(
   openbox xdotool dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
 )
 
+# ---- arm64 (begin) ----------------------------------------------------------
+# The test command also builds for arm64 and runs the results under qemu-user:
+# a cross compiler, the emulator, and the arm64 development packages, which
+# install beside the amd64 ones once dpkg knows the arm64 architecture.
+if [ "$(dpkg --print-architecture)" != arm64 ]; then
+  packages+=(
+    g++-aarch64-linux-gnu qemu-user
+    qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 libxcb1-dev:arm64
+    libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
+  )
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    echo "setup: adding the arm64 architecture"
+    if [ "$(id -u)" -ne 0 ]; then sudo dpkg --add-architecture arm64; else dpkg --add-architecture arm64; fi
+  fi
+fi
+# ---- arm64 (end) ------------------------------------------------------------
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
