@@ -14,37 +14,20 @@
 #include <vector>
 
 #include "calc/recording.h"
+#include "tests/camera_code.h"
 
 namespace {
 
 using calc::TRecordSettings;
+using camera_code::WithCameras;
 
-// Camera codes, one letter per camera in use: X/I/D/N alarm-active
-// EXCLUSIVE/INTERLEAVED/DOUBLE/NORMAL, 7 alarm-active in an unlisted mode,
-// - not active, x not active in mode EXCLUSIVE.
+// Camera codes (tests/camera_code.h).
 const char *const kCameraCodes[] = {
     "-",        "I",         "X",       "-----",    "ID-N",
     "XXXXXXX",  "III",       "X--",     "XX",       "IDD",
     "DDD",      "xX-",       "7D-",     "II-",      "----------------",
     "IIIIIIIIIIIIIIII",      "XXXXXXXXXXXXXXXX",    "D-N-I-x-D-N-I-x-",
 };
-
-TRecordSettings WithCameras(TRecordSettings s, const std::string &code) {
-  s.CameraCount = static_cast<int>(code.size());
-  for (std::size_t i = 0; i < code.size() && i < s.Cameras.size(); ++i) {
-    calc::TCameraSetting &cam = s.Cameras[i];
-    switch (code[i]) {
-    case 'X': cam = {true, calc::amExclusive}; break;
-    case 'I': cam = {true, calc::amInterleaved}; break;
-    case 'D': cam = {true, calc::amDouble}; break;
-    case 'N': cam = {true, calc::amNormal}; break;
-    case '7': cam = {true, static_cast<calc::TAlarmRecordMode>(7)}; break;
-    case 'x': cam = {false, calc::amExclusive}; break;
-    default: cam = {false, calc::amInterleaved}; break;
-    }
-  }
-  return s;
-}
 
 std::string Hex(double v) {
   char buf[64];

@@ -6,38 +6,25 @@
 
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "calc/recording.h"
+#include "tests/camera_code.h"
 
 namespace calc_test {
 
-// One letter per camera in use, in camera order:
-//   X alarm-active EXCLUSIVE   I alarm-active INTERLEAVED
-//   D alarm-active DOUBLE      N alarm-active NORMAL
-//   7 alarm-active in the unlisted mode 7
-//   - not alarm-active (preset mode INTERLEAVED)
-//   x not alarm-active, mode EXCLUSIVE
-// Sets CameraCount to the number of letters; the other cameras stay at their
-// defaults.
+// Settings with the cameras of a camera code (tests/camera_code.h); an
+// unknown letter fails the test.
 inline calc::TRecordSettings WithCameras(calc::TRecordSettings s,
                                          std::string_view code) {
-  s.CameraCount = static_cast<int>(code.size());
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    calc::TCameraSetting &cam = s.Cameras.at(i);
-    switch (code[i]) {
-    case 'X': cam = {true, calc::amExclusive}; break;
-    case 'I': cam = {true, calc::amInterleaved}; break;
-    case 'D': cam = {true, calc::amDouble}; break;
-    case 'N': cam = {true, calc::amNormal}; break;
-    case '7': cam = {true, static_cast<calc::TAlarmRecordMode>(7)}; break;
-    case '-': cam = {false, calc::amInterleaved}; break;
-    case 'x': cam = {false, calc::amExclusive}; break;
-    default: ADD_FAILURE() << "unknown camera code " << code[i];
-    }
+  try {
+    return camera_code::WithCameras(s, code);
+  } catch (const std::invalid_argument &e) {
+    ADD_FAILURE() << e.what();
+    return s;
   }
-  return s;
 }
 
 inline calc::TRecordSettings WithCameras(std::string_view code) {
