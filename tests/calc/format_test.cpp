@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "calc/recording.h"
+#include "param_names.h"
 
 namespace {
 
@@ -15,6 +16,16 @@ struct FormatCase {
   double value;
   const char *text;
 };
+
+void PrintTo(const FormatCase &c, std::ostream *os) {
+  *os << "FormatGeneral(" << calc_test::ShortestText(c.value) << " = " << std::hexfloat << c.value
+      << std::defaultfloat << ") gives \"" << c.text << '"';
+}
+
+// Named by the value ("0_0001", "minus1e_minus05").
+std::string FormatCaseName(const ::testing::TestParamInfo<FormatCase> &info) {
+  return calc_test::NameOf(info.param.value);
+}
 
 class FormatGeneralTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -41,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1e14, "100000000000000"},
         FormatCase{999999999999999.0, "999999999999999"},
         FormatCase{999999999999999.4, "999999999999999"},
-        FormatCase{123456789012345.6, "123456789012346"}));
+        FormatCase{123456789012345.6, "123456789012346"}),
+    FormatCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Scientific, FormatGeneralTest,
@@ -55,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1e100, "1E100"}, FormatCase{1e-300, "1E-300"},
         FormatCase{DBL_MAX, "1.79769313486232E308"},
         FormatCase{DBL_MIN, "2.2250738585072E-308"},
-        FormatCase{4.9406564584124654e-324, "4.94065645841247E-324"}));
+        FormatCase{4.9406564584124654e-324, "4.94065645841247E-324"}),
+    FormatCaseName);
 
 // Cutting to 15 digits carries out of the first digit: the text gets the
 // single digit 1 and the exponent, and with it the notation, can change.
@@ -69,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{0x1.c6bf52633ffffp+49, "1E15"},
         // The double just below 0.0001 becomes 0.0001: fixed.
         FormatCase{0x1.a36e2eb1c432cp-14, "0.0001"},
-        FormatCase{-0x1.c6bf52633ffffp+49, "-1E15"}));
+        FormatCase{-0x1.c6bf52633ffffp+49, "-1E15"}),
+    FormatCaseName);
 
 // The digits are first rounded to 18 and then cut to 15, rounding up on a
 // 16th digit of 5: values whose digits 16 to 18 are 499 followed by more than
@@ -82,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         // exactly 0.001234567890123874998181...
         FormatCase{0x1.43a272d9e15dap-10, "0.00123456789012388"},
         // exactly 0.000370370367037102499706...
-        FormatCase{0x1.845c89d2415e6p-12, "0.000370370367037103"}));
+        FormatCase{0x1.845c89d2415e6p-12, "0.000370370367037103"}),
+    FormatCaseName);
 
 TEST(FormatGeneralTest, SpecialValues) {
   const double inf = std::numeric_limits<double>::infinity();

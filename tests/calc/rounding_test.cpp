@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "calc/recording.h"
+#include "param_names.h"
 #include "test_support.h"
 
 namespace {
@@ -24,6 +25,16 @@ struct RoundCase {
   double expected;
   const char *text; // FormatGeneral of the result
 };
+
+void PrintTo(const RoundCase &c, std::ostream *os) {
+  *os << "RoundToDigits(" << calc_test::ShortestText(c.value) << " = " << std::hexfloat << c.value
+      << ", " << c.power << ") gives " << c.expected << std::defaultfloat << " (\"" << c.text << "\")";
+}
+
+// Named by the value and the power ("1_875_power_minus2").
+std::string RoundCaseName(const ::testing::TestParamInfo<RoundCase> &info) {
+  return calc_test::NameOf(info.param.value) + "_power_" + calc_test::NameOf(std::to_string(info.param.power));
+}
 
 class RoundToDigitsTest : public ::testing::TestWithParam<RoundCase> {};
 
@@ -91,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{0x1.47ae147ae147ap+56, -2, 0x1.47ae147ae147ap+56,
                   "9.22337203685477E16"},
         RoundCase{-0x1.999999999999ap+59, -1, -0x1.999999999999ap+59,
-                  "-9.22337203685478E17"}));
+                  "-9.22337203685478E17"}),
+    RoundCaseName);
 
 TEST(RoundToDigitsTest, QuotientOutsideTheSigned64BitRangeIsAnInvalidOperation) {
   const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -37,6 +37,15 @@ SoftExtended Make(Bits b) { return SoftExtended::FromBits(b.signExponent, b.sign
 
 template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case> &info) { return info.param.name; }
 
+// What a failing row shows of its input: sign and exponent, then significand.
+std::string BitsText(std::uint16_t signExponent, std::uint64_t significand) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04x:%016llx", signExponent, static_cast<unsigned long long>(significand));
+  return text;
+}
+std::string BitsText(Bits b) { return BitsText(b.signExponent, b.significand); }
+std::string BitsText(SoftExtended v) { return BitsText(v.SignExponent(), v.Significand()); }
+
 constexpr Bits kOne{0x3fff, 0x8000000000000000};
 constexpr Bits kDefaultNaN{0xffff, 0xc000000000000000};
 constexpr Bits kInfinity{0x7fff, 0x8000000000000000};
@@ -48,6 +57,10 @@ struct BinaryCase {
   Bits b;
   Bits expected;
 };
+
+void PrintTo(const BinaryCase &c, std::ostream *os) {
+  *os << c.name << ": " << BitsText(c.a) << ' ' << c.op << ' ' << BitsText(c.b) << " gives " << BitsText(c.expected);
+}
 
 class SoftExtendedArithmetic : public ::testing::TestWithParam<BinaryCase> {};
 
@@ -107,6 +120,10 @@ struct ToDoubleCase {
   std::uint64_t expected; // bits of the double
 };
 
+void PrintTo(const ToDoubleCase &c, std::ostream *os) {
+  *os << c.name << ": " << BitsText(c.value) << " gives the double " << std::hex << c.expected << std::dec;
+}
+
 class SoftExtendedToDouble : public ::testing::TestWithParam<ToDoubleCase> {};
 
 TEST_P(SoftExtendedToDouble, RoundsToNearestEvenOnce) {
@@ -141,6 +158,10 @@ struct FromCase {
   Bits expected;
 };
 
+void PrintTo(const FromCase &c, std::ostream *os) {
+  *os << c.name << ": " << BitsText(c.value) << ", expected " << BitsText(c.expected);
+}
+
 class SoftExtendedFrom : public ::testing::TestWithParam<FromCase> {};
 
 TEST_P(SoftExtendedFrom, ConvertsExactly) { EXPECT_TRUE(HasBits(GetParam().value, GetParam().expected)); }
@@ -171,6 +192,19 @@ struct IntegerCase {
   bool rounds;
   std::int64_t rounded; // nearest, halves to even
 };
+
+void PrintTo(const IntegerCase &c, std::ostream *os) {
+  *os << c.name << ": " << BitsText(c.value) << " truncates to ";
+  if (c.truncates)
+    *os << c.truncated;
+  else
+    *os << "nothing";
+  *os << ", rounds to ";
+  if (c.rounds)
+    *os << c.rounded;
+  else
+    *os << "nothing";
+}
 
 class SoftExtendedToInteger : public ::testing::TestWithParam<IntegerCase> {};
 
