@@ -41,6 +41,7 @@
 #include "ui/Unit2.h"
 #include "ui/text_colour.h"
 #include "user_input.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -286,13 +287,8 @@ private:
   }
 
   // Every text the Calculate command may write, in a fixed order.
-  QStringList Results() const {
-    QStringList texts{w.Edit_Day->text(), w.Edit_Hr->text(), w.Edit_HDD->text(), w.ALabel5->text(),
-                      w.ALabel7->text()};
-    for (QLineEdit *rate : w.CamRateEdits)
-      texts << rate->text();
-    return texts;
-  }
+  QStringList Results() const { return CalculateResults(w); }
+  // The texts' places in the list CalculateResults gives.
   enum { kDays, kHours, kDisk, kDiskLabel, kHoursLabel, kFirstRate };
 
   // A field emptied by typing gets "1" when the focus leaves it, before the
@@ -795,34 +791,64 @@ private:
       Expect(label->width() >= label->sizeHint().width(), Name(label) + " cuts its caption");
   }
 
-  // The settings as the controls show them, read by the rules of the
-  // Calculate command; the conversion of the typed field may fail.
-  calc::TRecordSettings SettingsOnScreen() const {
-    calc::TRecordSettings s;
-    s.Version = w.RB_V1->isChecked() ? calc::fv144A : calc::fv153AUp;
-    s.TvStandard = w.ComboBox7->currentIndex() == 0 ? calc::tsNTSC : calc::tsPAL;
+  // The settings the controls show, worked out from what each control means
+  // to the Calculate command: the captions and entries on screen, looked up
+  // in the tables below, not the list positions the window reads. Only the
+  // typed fields are converted, by the calculation's own rules, and that may
+  // fail.
+  calc::TRecordSettings SettingsOnScreen() {
+    using namespace calc;
+    // The meaning of the entry a control shows; an entry the table does not
+    // know is a problem of its own.
+    const auto meaning = [this](const QWidget *control, const QString &shown, const auto &table) {
+      for (const auto &[text, value] : table)
+        if (text == shown)
+          return value;
+      Expect(false, Name(control) + " shows an entry with no meaning: " + Visible(shown));
+      return table.front().second;
+    };
+    const std::vector<std::pair<QString, TRecordQuality>> qualities{
+        {"Best", rqBest}, {"High", rqHigh}, {"Standard", rqStandard}, {"Basic", rqBasic}};
+    const std::vector<std::pair<QString, TAlarmRecordMode>> modes{{"NORMAL", amNormal},
+                                                                  {"DOUBLE", amDouble},
+                                                                  {"INTERLEAVED", amInterleaved},
+                                                                  {"EXCLUSIVE", amExclusive}};
+    // A number list shows its numbers; the selected entry, never typed text.
+    const auto number = [](const QComboBox *box) {
+      return box->currentIndex() < 0 ? 0u : box->itemText(box->currentIndex()).toUInt();
+    };
+
+    TRecordSettings s;
+    const QAbstractButton *firmware = w.RB_V1->isChecked() ? w.RB_V1 : w.RB_V2;
+    s.Version = meaning(firmware, firmware->text(),
+                        std::vector<std::pair<QString, TFirmwareVersion>>{{"1.44A", fv144A},
+                                                                          {"1.53A && Up", fv153AUp}});
+    s.TvStandard = meaning(w.ComboBox7, w.ComboBox7->currentText(),
+                           std::vector<std::pair<QString, TTvStandard>>{{"NTSC", tsNTSC}, {"PAL", tsPAL}});
     s.AudioEnabled = w.CheckBox1->isChecked();
     if (s.AudioEnabled) {
-      s.AudioMode = calc::TAudioMode(w.ComboBox6->currentIndex());
-      s.SamplingRate = calc::TSamplingRate(w.ComboBox4->currentIndex());
+      s.AudioMode = meaning(w.ComboBox6, w.ComboBox6->currentText(),
+                            std::vector<std::pair<QString, TAudioMode>>{{"Stereo", auStereo}, {"Mono", auMono}});
+      s.SamplingRate = meaning(
+          w.ComboBox4, w.ComboBox4->currentText(),
+          std::vector<std::pair<QString, TSamplingRate>>{{"8K", sr8K}, {"22K", sr22K}, {"44K", sr44K}});
     }
-    s.CameraCount = CameraCount();
-    s.NormalRecordRate = std::uint32_t(w.ComboBox5->currentIndex() + 1);
-    s.NormalRecordQuality = calc::TRecordQuality(w.ComboBox1->currentIndex());
-    s.AlarmRecordRate = std::uint32_t(w.CBox_RR->currentIndex() + 1);
-    s.AlarmRecordQuality = calc::TRecordQuality(w.CBox_RQ->currentIndex());
-    for (int i = 0; i < s.CameraCount; ++i) {
+    s.CameraCount = int(number(w.CBox_CAM));
+    s.NormalRecordRate = number(w.ComboBox5);
+    s.NormalRecordQuality = meaning(w.ComboBox1, w.ComboBox1->currentText(), qualities);
+    s.AlarmRecordRate = number(w.CBox_RR);
+    s.AlarmRecordQuality = meaning(w.CBox_RQ, w.CBox_RQ->currentText(), qualities);
+    for (int i = 0; i < s.CameraCount && i < TCalculator::kCameraRows; ++i) {
       s.Cameras[i].AlarmActive = w.CamAlarmBoxes[i]->isChecked();
-      s.Cameras[i].Mode = calc::TAlarmRecordMode(w.CamModeBoxes[i]->currentIndex());
+      s.Cameras[i].Mode = meaning(w.CamModeBoxes[i], w.CamModeBoxes[i]->currentText(), modes);
     }
-    if (RecordTime()) {
-      s.Target = calc::ctRecordTime;
-      s.DiskSizeGB = calc::ParseInteger(w.Edit_HDD->text().toStdString());
+    if (w.RB_Time->isChecked()) {
+      s.Target = ctRecordTime;
+      s.DiskSizeGB = ParseInteger(w.Edit_HDD->text().toStdString());
     } else {
-      s.Target = calc::ctHddSize;
-      s.Days = calc::StoreDouble(
-          calc::ParseFloat(w.Edit_Day->text().toStdString(), w.DecimalSeparator()));
-      s.Hours = w.ComBox_Hr->currentIndex();
+      s.Target = ctHddSize;
+      s.Days = StoreDouble(ParseFloat(w.Edit_Day->text().toStdString(), w.DecimalSeparator()));
+      s.Hours = int(number(w.ComBox_Hr));
     }
     return s;
   }
