@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds the calculator twice (-O0 and -O2) and runs
-# every test. The calculation's texts must not depend on the optimisation level.
+# Sets up a fresh machine, then builds the calculator in one build directory
+# per configuration (build/<name>; each section below says what its build
+# holds and which of its tests run) and runs them. The calculation's texts
+# must be the same in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,10 +15,12 @@ cmake -S . -B build/o0 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g"
 cmake --build build/o0 -j "$jobs"
 ctest --test-dir build/o0 --output-on-failure -j "$jobs"
 
-# -O2: everything, windows included (headless).
+# -O2: everything, windows included. Each window test names its own Qt
+# platform (offscreen, with a screen of 1280 x 1024: tests/ui/CMakeLists.txt),
+# so they run headless whatever the environment.
 cmake -S . -B build/o2 -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 cmake --build build/o2 -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/o2 --output-on-failure -j "$jobs" -LE e2e
+ctest --test-dir build/o2 --output-on-failure -j "$jobs" -LE e2e
 
 # --- end to end -------------------------------------------------------------
 # The real program under Xvfb with openbox, driven by X input and read back
