@@ -475,21 +475,28 @@ private:
       return;
     }
     const TypedKey &key = Pick(TypedKeys());
-    Note(QString("type %1 into %2").arg(key.name, Name(field)));
+    // The rate box completes from the start of its text: often start over.
+    const bool overAll = field == RateField() && Below(3) == 0;
+    Note(QString("type %1 into %2%3").arg(key.name, Name(field), overAll ? " over all" : ""));
     ClickIntoField(field);
+    if (overAll)
+      SelectAllByKeys(field);
     const QString before = field->text();
     const bool wasReadOnly = field->isReadOnly();
     const int cursor = field->cursorPosition();
     const int selStart = field->hasSelectedText() ? field->selectionStart() : cursor;
     const int selEnd = field->hasSelectedText() ? field->selectionEnd() : cursor;
+    const int indexBefore = w.ComboBox5->currentIndex();
     if (key.text.isNull())
       PressKey(field, key.key, key.modifiers);
     else
       PressKey(field, key.key, key.text, key.modifiers);
     const QString after = field->text();
 
-    if (field == RateField())
-      return; // completes from the list; checked with the window
+    if (field == RateField()) {
+      CheckRateTyping(key, before, cursor, selStart, selEnd, indexBefore);
+      return;
+    }
     if (field != InputField()) {
       Expect(after == before && field->isReadOnly(), Name(field) + " took a typed key");
       return;
@@ -520,6 +527,48 @@ private:
     Expect(after == expected,
            QString("%1: typing %2 into %3 gave %4, not %5")
                .arg(Name(field), key.name, Visible(before), Visible(after), Visible(expected)));
+  }
+
+  // A key typed into the normal rate box: a character completes from the
+  // list when the text in front of the selection (the whole text when
+  // nothing is selected) followed by it begins an item, else it goes into
+  // the field and the list has no selection; Backspace and any other edit
+  // leave the list without a selection.
+  void CheckRateTyping(const TypedKey &key, const QString &before, int cursor, int selStart,
+                       int selEnd, int indexBefore) {
+    const QComboBox *box = w.ComboBox5;
+    const QString after = box->lineEdit()->text();
+    const QString what =
+        QString("typing %1 into the normal rate %2").arg(key.name, Visible(before));
+    const bool command = key.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString typed = key.text.isNull() ? QString(QChar(QTest::keyToAscii(key.key))) : key.text;
+    if (!command && key.key == Qt::Key_Backspace) {
+      const QString expected = selStart != selEnd ? before.left(selStart) + before.mid(selEnd)
+                               : cursor > 0       ? before.left(cursor - 1) + before.mid(cursor)
+                                                  : before;
+      Expect(after == expected && box->currentIndex() == -1,
+             what + QString(" gave %1 (item %2)").arg(Visible(after)).arg(box->currentIndex()));
+      return;
+    }
+    if (!command && typed.size() == 1 && typed.front().isPrint()) {
+      const QString lookup = (selStart != selEnd ? before.left(selStart) : before) + typed;
+      int item = -1;
+      for (int i = 0; i < box->count() && item < 0; ++i)
+        if (box->itemText(i).startsWith(lookup, Qt::CaseInsensitive))
+          item = i;
+      const QString expected = item >= 0 ? box->itemText(item)
+                                         : before.left(selStart) + typed + before.mid(selEnd);
+      Count(item >= 0 ? "rate completed" : "rate matched nothing");
+      Expect(after == expected && box->currentIndex() == item,
+             what + QString(" gave %1 (item %2), not %3 (item %4)")
+                        .arg(Visible(after))
+                        .arg(box->currentIndex())
+                        .arg(Visible(expected))
+                        .arg(item));
+      return;
+    }
+    Expect(box->currentIndex() == (after == before ? indexBefore : -1),
+           what + QString(" gave %1 (item %2)").arg(Visible(after)).arg(box->currentIndex()));
   }
 
   // Characters composed by an input method (dead keys, compose sequences,
