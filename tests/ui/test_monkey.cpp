@@ -132,31 +132,6 @@ bool IsKnownMessage(const QString &shown) {
   return known.match(shown).hasMatch();
 }
 
-// Right-clicks the field through its window and clicks the entry of its
-// context menu whose text (without the shortcut mark) starts with `entry`.
-// Returns nothing when no menu opened, else whether the entry was there and
-// enabled; the menu is closed either way.
-std::optional<bool> ChooseFromContextMenu(QLineEdit *field, const QString &entry) {
-  QWidget *topLevel = field->window();
-  QTest::mouseClick(topLevel->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                    field->mapTo(topLevel, field->rect().center()));
-  // The menu deletes itself once closed, which a click may already have done.
-  QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-  if (!menu)
-    return std::nullopt;
-  QAction *chosen = nullptr;
-  for (QAction *action : menu->actions())
-    if (action->text().remove('&').startsWith(entry))
-      chosen = action;
-  const bool enabled = chosen && chosen->isEnabled();
-  if (enabled)
-    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      menu->actionGeometry(chosen).center());
-  if (menu && menu->isVisible())
-    PressKey(menu, Qt::Key_Escape);
-  return enabled;
-}
-
 // Turns the mouse wheel one notch over the widget, as the window system
 // delivers it: to the window, which finds the widget under the pointer (the
 // widget may take the focus).

@@ -138,8 +138,7 @@ void ClickThroughWindow(QWidget *widget) {
   QTest::mouseClick(topLevel->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-std::optional<bool> PasteThroughContextMenu(QLineEdit *field, const QString &text) {
-  QGuiApplication::clipboard()->setText(text);
+std::optional<bool> ChooseFromContextMenu(QLineEdit *field, const QString &entry) {
   QWidget *topLevel = field->window();
   const QPoint at = field->mapTo(topLevel, field->rect().center());
   // The window turns a right-button press into the context menu event; the
@@ -151,18 +150,23 @@ std::optional<bool> PasteThroughContextMenu(QLineEdit *field, const QString &tex
   if (!menu)
     return std::nullopt;
   // The entries of a line edit's standard menu have no names here; no
-  // translation is loaded, so the entry reads "&Paste" and its shortcut.
-  QAction *paste = nullptr;
-  for (QAction *entry : menu->actions())
-    if (entry->text().remove('&').startsWith("Paste"))
-      paste = entry;
-  const bool enabled = paste && paste->isEnabled();
+  // translation is loaded, so an entry reads like "&Paste" and its shortcut.
+  QAction *chosen = nullptr;
+  for (QAction *action : menu->actions())
+    if (action->text().remove('&').startsWith(entry))
+      chosen = action;
+  const bool enabled = chosen && chosen->isEnabled();
   if (enabled)
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      menu->actionGeometry(paste).center());
+                      menu->actionGeometry(chosen).center());
   if (menu && menu->isVisible())
     PressKey(menu, Qt::Key_Escape);
   return enabled;
+}
+
+std::optional<bool> PasteThroughContextMenu(QLineEdit *field, const QString &text) {
+  QGuiApplication::clipboard()->setText(text);
+  return ChooseFromContextMenu(field, "Paste");
 }
 
 ModalBoxWatcher::ModalBoxWatcher(std::function<void(QMessageBox *)> inspect, int turns)

@@ -58,6 +58,12 @@ bool ChooseFromList(QComboBox *box, const QString &text);
 // window system delivers a click: a modal window elsewhere blocks it.
 void ClickThroughWindow(QWidget *widget);
 
+// Right-clicks the field through its window and clicks the entry of its
+// context menu whose text (without the shortcut mark) starts with `entry`.
+// Returns nothing when no menu opened, else whether the entry was there and
+// enabled; the menu is closed either way.
+std::optional<bool> ChooseFromContextMenu(QLineEdit *field, const QString &entry);
+
 // Pastes text the way that bypasses a field's key handling: puts it on the
 // clipboard, right-clicks the field and clicks "Paste" in its context menu.
 // Returns nothing when no menu opened, else whether its Paste entry was
