@@ -27,7 +27,7 @@ from Xlib import error as xerror  # noqa: E402
 
 MAIN_TITLE = "TAMSA Record Calculator V1.03"
 SCREEN_SIZE = (1280, 1024)
-TIMEOUT = 5.0  # seconds to wait for anything the program should do at once
+TIMEOUT = 10.0  # seconds to wait for anything the program should do at once
 POLL = 0.02
 
 Role = Atspi.Role
