@@ -81,6 +81,17 @@ class RateBoxTypeAhead(ProgramTestCase):
                 self.type_rate(keys, shown)
                 self.assertCalculates(results)
 
+    def test_typing_over_the_selected_text(self):
+        # Tab into the box selects its whole text "30"; the look-up starts
+        # from the text in front of the selection, which is empty: "4" is
+        # the item 4. 4 x 28 = 112 kB/s; 10e6 / 112 = 89285.7 s = 24.802 h:
+        # 1 day and 0.802 -> 0.8 hours; margin 1.240 -> 1.2.
+        self.program.tab_to(self.rate_box())
+        press("4")
+        self.assertEventually(lambda: text_of(self.rate_box()), "4")
+        self.assertCalculates({"days": "1", "hours": "0.8",
+                               "hours label": "Hr(s) [+/- 1.2 Hr(s)]", "CAM1": "4"})
+
     def test_backspace_leaves_no_rate(self):
         # "2", "5" selects 25; Backspace takes the "5" off and leaves the list
         # without a selection: the rate is 0 and the record time divides by
