@@ -1,6 +1,7 @@
 #pragma once
-// When the window's handlers run. Every handler is connected here, through
-// RunGuarded, by the rule its control follows:
+// When the window's handlers run. Every handler is connected through one of
+// these, and so through RunGuarded, by the rule its control follows (the
+// connections themselves are all in Unit1_handlers.cpp):
 //
 //   OnUserSelection   combo box change: every selection the user makes
 //                     (mouse, keyboard, type-ahead) and every typed change of
