@@ -54,13 +54,14 @@ public:
   constexpr std::uint16_t SignExponent() const { return signExponent_; }
   constexpr std::uint64_t Significand() const { return significand_; }
 
-  // Exact conversions.
-  constexpr SoftExtended(std::int32_t v) : SoftExtended(FromInteger(v < 0, Magnitude(v))) {}
-  constexpr SoftExtended(std::uint32_t v) : SoftExtended(FromInteger(false, v)) {}
-  constexpr SoftExtended(std::int64_t v) : SoftExtended(FromInteger(v < 0, Magnitude(v))) {}
-  constexpr SoftExtended(std::uint64_t v) : SoftExtended(FromInteger(false, v)) {}
-  constexpr SoftExtended(double v) : SoftExtended(FromBinary<52, 11>(std::bit_cast<std::uint64_t>(v))) {}
-  constexpr SoftExtended(float v) : SoftExtended(FromBinary<23, 8>(std::bit_cast<std::uint32_t>(v))) {}
+  // Exact conversions (defined below the class, where the helpers they use
+  // are complete for constant evaluation).
+  constexpr SoftExtended(std::int32_t v);
+  constexpr SoftExtended(std::uint32_t v);
+  constexpr SoftExtended(std::int64_t v);
+  constexpr SoftExtended(std::uint64_t v);
+  constexpr SoftExtended(double v);
+  constexpr SoftExtended(float v);
 
   static constexpr SoftExtended Infinity(bool negative = false) {
     return FromBits(SignBits(negative) | kMaxExponent, kIntegerBit);
@@ -332,6 +333,14 @@ private:
   std::uint64_t significand_ = 0;
   std::uint16_t signExponent_ = 0;
 };
+
+constexpr SoftExtended::SoftExtended(std::int32_t v) : SoftExtended(FromInteger(v < 0, Magnitude(v))) {}
+constexpr SoftExtended::SoftExtended(std::uint32_t v) : SoftExtended(FromInteger(false, v)) {}
+constexpr SoftExtended::SoftExtended(std::int64_t v) : SoftExtended(FromInteger(v < 0, Magnitude(v))) {}
+constexpr SoftExtended::SoftExtended(std::uint64_t v) : SoftExtended(FromInteger(false, v)) {}
+constexpr SoftExtended::SoftExtended(double v)
+    : SoftExtended(FromBinary<52, 11>(std::bit_cast<std::uint64_t>(v))) {}
+constexpr SoftExtended::SoftExtended(float v) : SoftExtended(FromBinary<23, 8>(std::bit_cast<std::uint32_t>(v))) {}
 
 constexpr double SoftExtended::ToDouble() const {
   const std::uint64_t sign = Negative() ? std::uint64_t{1} << 63 : 0;

@@ -78,7 +78,7 @@ public:
   bool TruncToInt64(std::int64_t &out) const {
     const long double t = std::trunc(value_);
     if (!FitsInt64(t)) return false; // also NaN and infinities
-    out = static_cast<std::int64_t>(t);
+    out = IntegralToInt64(t);
     return true;
   }
 
@@ -88,9 +88,9 @@ public:
     const long double lower = std::floor(value_);
     const long double diff = value_ - lower; // exact
     long double n = lower;
-    if (diff > 0.5L || (diff == 0.5L && (static_cast<std::int64_t>(lower) & 1) != 0)) n = lower + 1;
+    if (diff > 0.5L || (diff == 0.5L && (IntegralToInt64(lower) & 1) != 0)) n = lower + 1;
     if (!FitsInt64(n)) return false;
-    out = static_cast<std::int64_t>(n);
+    out = IntegralToInt64(n);
     return true;
   }
 
@@ -99,6 +99,15 @@ public:
 private:
   static constexpr long double kTwoTo63 = 9223372036854775808.0L;
   static constexpr bool FitsInt64(long double v) { return v >= -kTwoTo63 && v < kTwoTo63; }
+
+  // An integral value within the 64-bit range stored as an integer by the
+  // unit: exact in every rounding mode, so the rounding mode need not be
+  // switched to truncation (which a cast does, at some cost) around it.
+  static std::int64_t IntegralToInt64(long double integral) {
+    std::int64_t result;
+    asm("fistpll %0" : "=m"(result) : "t"(integral) : "st");
+    return result;
+  }
 
   long double value_ = 0;
 };
