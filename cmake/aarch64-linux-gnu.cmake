@@ -20,8 +20,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 # Qt's code generators (moc, uic, rcc) are the host's.
 set(QT_HOST_PATH /usr CACHE PATH "Host Qt installation")
 
+# The programs run with the arm64 system libraries of libc6:arm64, dynamic
+# loader included (/lib/ld-linux-aarch64.so.1), so no "-L" prefix: the
+# cross toolchain's own loader under /usr/aarch64-linux-gnu is a different
+# build of the C library, and with it any program that starts a thread (Qt,
+# Qt Test) hangs.
 find_program(RC_QEMU_AARCH64 qemu-aarch64)
 if(RC_QEMU_AARCH64)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${RC_QEMU_AARCH64} -L /usr/aarch64-linux-gnu)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${RC_QEMU_AARCH64})
 endif()
 

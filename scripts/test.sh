@@ -47,10 +47,9 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
 # ---- arm64 (begin) ----------------------------------------------------------
 # The extended arithmetic without the x87 unit: the integer model forced on
-# x86-64, and a cross build for arm64 whose tests run under qemu-user. Both
-# must print the x86-64 texts byte for byte. Then the whole program for arm64
-# and its Debian package. (The window tests are not built for arm64: under
-# qemu-user Qt Test stalls before the first test function.)
+# x86-64, and a cross build of the whole program for arm64 whose tests run
+# under qemu-user. Both must print the x86-64 texts byte for byte. Then the
+# arm64 Debian package.
 arm64_started=$SECONDS
 same_texts() { # description, dump file
   if ! cmp -s build/o2/calc_dump.txt "$2"; then
@@ -68,27 +67,29 @@ ctest --test-dir build/soft --output-on-failure -j "$jobs"
 build/soft/tests/calc_dump > build/soft/calc_dump.txt
 same_texts "integer model on x86-64" build/soft/calc_dump.txt
 
-# The calculation and its tests; ctest runs them through qemu-aarch64 (the
-# toolchain file's emulator).
+# ctest runs the arm64 test programs through qemu-aarch64 (the toolchain
+# file's emulator), with the arm64 system libraries.
 cmake -S . -B build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
       -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-      -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF >/dev/null
+      -DRC_BUILD_UI=ON -DRC_BUILD_TESTS=ON -DRC_BUILD_BENCH=OFF >/dev/null
 cmake --build build/arm64 -j "$jobs"
-ctest --test-dir build/arm64 --output-on-failure -j "$jobs"
-qemu-aarch64 -L /usr/aarch64-linux-gnu build/arm64/tests/calc_dump > build/arm64/calc_dump.txt
+ctest --test-dir build/arm64 --output-on-failure -j "$jobs" --no-tests=error -L '^(calc|fuzz-replay)$'
+qemu-aarch64 build/arm64/tests/calc_dump > build/arm64/calc_dump.txt
 same_texts "arm64 under qemu-user" build/arm64/calc_dump.txt
+# The window tests, offscreen; the long random ones (monkey, hostile paste)
+# run natively above only, they take minutes under emulation.
+ui_started=$SECONDS
+ctest --test-dir build/arm64 --output-on-failure -j "$jobs" --no-tests=error \
+      -L '^ui$' -E '^(test_monkey|test_hostile_paste)$'
+echo "test: arm64 window tests under qemu-user took $((SECONDS - ui_started)) s"
 
-# The whole program and the arm64 package.
-cmake -S . -B build/arm64-pkg -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-      -DCMAKE_BUILD_TYPE=Release -DRC_BUILD_TESTS=OFF -DRC_BUILD_BENCH=OFF >/dev/null
-cmake --build build/arm64-pkg -j "$jobs"
-rm -f build/arm64-pkg/record-calculator_*.deb
-(cd build/arm64-pkg && cpack >/dev/null)
-deb=$(ls build/arm64-pkg/record-calculator_*_arm64.deb)
-rm -rf build/arm64-pkg/deb-contents
-dpkg-deb -x "$deb" build/arm64-pkg/deb-contents
+rm -f build/arm64/record-calculator_*.deb
+(cd build/arm64 && cpack >/dev/null)
+deb=$(ls build/arm64/record-calculator_*_arm64.deb)
+rm -rf build/arm64/deb-contents
+dpkg-deb -x "$deb" build/arm64/deb-contents
 if [ "$(dpkg-deb -f "$deb" Architecture)" != arm64 ] ||
-   ! readelf -h build/arm64-pkg/deb-contents/usr/bin/Calculator | grep -q AArch64; then
+   ! readelf -h build/arm64/deb-contents/usr/bin/Calculator | grep -q AArch64; then
   echo "test: $deb is not an arm64 package" >&2
   exit 1
 fi
