@@ -32,7 +32,8 @@ calc::TRecordSettings Settings(int cameras, calc::TCalcTarget target) {
                                           {true, calc::amDouble},
                                           {false, calc::amInterleaved},
                                           {true, calc::amNormal}};
-  for (int i = 0; i < cameras; ++i) s.Cameras[i] = pattern[i % 4];
+  for (int i = 0; i < cameras; ++i)
+    s.Cameras[i] = pattern[i % 4];
   s.AudioEnabled = true;
   s.AudioMode = calc::auStereo;
   s.SamplingRate = calc::sr44K;
@@ -61,7 +62,8 @@ void BM_Snprintf18Numbers(benchmark::State &state) {
   double numbers[18];
   numbers[0] = plan.DataRate * (settings.Days * 24 + settings.Hours) * 3600 * 0.000001;
   numbers[1] = numbers[0] * calc::MarginFactor(settings);
-  for (int i = 0; i < 16; ++i) numbers[2 + i] = rates[static_cast<std::size_t>(i)];
+  for (int i = 0; i < 16; ++i)
+    numbers[2 + i] = rates[static_cast<std::size_t>(i)];
   char text[32];
   for (auto _ : state) {
     for (double n : numbers) {
@@ -74,8 +76,8 @@ void BM_Snprintf18Numbers(benchmark::State &state) {
 #endif
 
 void Register(const char *name, int cameras, calc::TCalcTarget target) {
-  benchmark::RegisterBenchmark((std::string(RC_BENCH_PATH "/Calculate/") + name).c_str(), BM_Calculate, cameras,
-                               target);
+  benchmark::RegisterBenchmark((std::string(RC_BENCH_PATH "/Calculate/") + name).c_str(),
+                               BM_Calculate, cameras, target);
 }
 
 const bool kRegistered = [] {
@@ -95,7 +97,8 @@ const bool kRegistered = [] {
 int main(int argc, char **argv) {
   calc::EnsureFloatEnvironment();
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

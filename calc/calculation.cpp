@@ -12,7 +12,8 @@ TCalculation Calculate(const TRecordSettings &settings, char decimalSeparator) {
                        : ComputeDiskSize(settings, result.Plan, decimalSeparator);
   const TCameraRates rates = AllocateCameraRates(settings, result.Plan);
   result.CameraRateTexts.reserve(rates.size());
-  for (double rate : rates) result.CameraRateTexts.push_back(FormatCameraRate(rate, decimalSeparator));
+  for (double rate : rates)
+    result.CameraRateTexts.push_back(FormatCameraRate(rate, decimalSeparator));
   return result;
 }
 

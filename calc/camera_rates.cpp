@@ -18,7 +18,8 @@ double Share(Extended dividend, Extended divisor) { return StoreDouble(dividend 
 TCameraRates AllocateCameraRates(const TRecordSettings &settings, const TRatePlan &plan) {
   const int count = CamerasInUse(settings);
   TCameraRates rates(static_cast<size_t>(count), 0.0);
-  if (count == 0) return rates;
+  if (count == 0)
+    return rates;
   const std::uint32_t total = plan.TotalRate;
   const TAlarmCensus &census = plan.Census;
 
@@ -36,11 +37,13 @@ TCameraRates AllocateCameraRates(const TRecordSettings &settings, const TRatePla
       x = r * exclusive > system ? Share(system, exclusive) : r;
     }
     for (int i = 0; i < count; ++i) {
-      if (IsActiveIn(settings.Cameras[i], amExclusive)) rates[i] = x;
+      if (IsActiveIn(settings.Cameras[i], amExclusive))
+        rates[i] = x;
     }
   } else if (census.Interleaved > 0 && census.Interleaved == count) {
     const double each = Share(total, census.Interleaved);
-    for (double &rate : rates) rate = each;
+    for (double &rate : rates)
+      rate = each;
   } else {
     double pool = total;
     double share = 0;

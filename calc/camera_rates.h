@@ -11,8 +11,7 @@ namespace calc {
 // One rate per camera in use, in camera order.
 using TCameraRates = std::vector<double>;
 
-TCameraRates AllocateCameraRates(const TRecordSettings &settings,
-                                 const TRatePlan &plan);
+TCameraRates AllocateCameraRates(const TRecordSettings &settings, const TRatePlan &plan);
 
 // The text shown for one camera: the rate rounded to two decimals.
 std::string FormatCameraRate(double rate, char decimalSeparator = '.');

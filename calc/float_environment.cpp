@@ -13,11 +13,11 @@ namespace calc {
 bool EnsureFloatEnvironment() {
   fpu_control_t word;
   _FPU_GETCW(word);
-  const fpu_control_t wanted =
-      static_cast<fpu_control_t>((word & ~(_FPU_EXTENDED | _FPU_RC_ZERO)) | _FPU_EXTENDED | _FPU_RC_NEAREST);
+  const fpu_control_t wanted = static_cast<fpu_control_t>((word & ~(_FPU_EXTENDED | _FPU_RC_ZERO)) |
+                                                          _FPU_EXTENDED | _FPU_RC_NEAREST);
   // Faults stay masked: they are detected by the calculation itself.
-  const fpu_control_t masked = wanted | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
-                               _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
+  const fpu_control_t masked = wanted | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM |
+                               _FPU_MASK_UM | _FPU_MASK_PM;
   // fegetround reads the x87 unit only; doubles are rounded by SSE.
   constexpr unsigned kSseRoundingBits = 0x6000;
   const bool sseNearest = (_mm_getcsr() & kSseRoundingBits) == 0;

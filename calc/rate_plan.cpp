@@ -10,23 +10,36 @@ std::uint32_t Clamp(std::uint32_t value, std::uint32_t cap) { return value > cap
 std::uint32_t ImageSizeOf(TFirmwareVersion version, TRecordQuality quality) {
   const bool early = version == fv144A;
   switch (quality) {
-  case rqBest: return 40;
-  case rqHigh: return early ? 32 : 28;
-  case rqStandard: return early ? 24 : 16;
-  case rqBasic: return early ? 16 : 11;
-  default: return 0;
+  case rqBest:
+    return 40;
+  case rqHigh:
+    return early ? 32 : 28;
+  case rqStandard:
+    return early ? 24 : 16;
+  case rqBasic:
+    return early ? 16 : 11;
+  default:
+    return 0;
   }
 }
 
 std::uint32_t AudioRateOf(const TRecordSettings &s) {
-  if (!s.AudioEnabled) return 0;
+  if (!s.AudioEnabled)
+    return 0;
   const std::uint32_t channels = s.AudioMode == auStereo ? 2 : s.AudioMode == auMono ? 1 : 0;
   std::uint32_t sampling = 0;
   switch (s.SamplingRate) {
-  case sr8K: sampling = 8; break;
-  case sr22K: sampling = 22; break;
-  case sr44K: sampling = 44; break;
-  default: break;
+  case sr8K:
+    sampling = 8;
+    break;
+  case sr22K:
+    sampling = 22;
+    break;
+  case sr44K:
+    sampling = 44;
+    break;
+  default:
+    break;
   }
   return channels * sampling;
 }
@@ -75,7 +88,8 @@ TRatePlan ComputeRatePlan(const TRecordSettings &settings) {
       rate = Clamp(rate, single);
     } else if (exclusive >= 2) {
       rate *= exclusive; // 32-bit arithmetic, wrapping as the recorder's does
-      if (rate > system) rate = system;
+      if (rate > system)
+        rate = system;
     }
     plan.TotalRate = rate;
   } else {

@@ -31,8 +31,8 @@ struct TRecordSettings {
   bool AudioEnabled = false;
   TAudioMode AudioMode = auMono;
   TSamplingRate SamplingRate = sr22K;
-  int CameraCount = 1;                   // 1..16
-  std::uint32_t NormalRecordRate = 30;   // 0 when no entry is selected
+  int CameraCount = 1;                 // 1..16
+  std::uint32_t NormalRecordRate = 30; // 0 when no entry is selected
   TRecordQuality NormalRecordQuality = rqHigh;
   std::uint32_t AlarmRecordRate = 60;
   TRecordQuality AlarmRecordQuality = rqHigh; // also selects the error margin

@@ -27,8 +27,10 @@ constexpr int CountLeadingZeros(U128 x) { // x != 0
 
 // x shifted right by n bits; any 1 shifted out is kept in bit 0.
 constexpr U128 ShiftRightSticky(U128 x, int n) {
-  if (n <= 0) return x;
-  if (n >= 128) return x != 0 ? 1 : 0;
+  if (n <= 0)
+    return x;
+  if (n >= 128)
+    return x != 0 ? 1 : 0;
   return (x >> n) | ((x << (128 - n)) != 0 ? 1 : 0);
 }
 
@@ -75,11 +77,19 @@ public:
   constexpr bool IsInf() const { return Exponent() == kMaxExponent && (significand_ << 1) == 0; }
   constexpr bool IsZero() const { return Exponent() == 0 && significand_ == 0; }
 
-  constexpr SoftExtended operator-() const { return FromBits(signExponent_ ^ 0x8000, significand_); }
-  constexpr SoftExtended Abs() const { return FromBits(signExponent_ & kMaxExponent, significand_); }
+  constexpr SoftExtended operator-() const {
+    return FromBits(signExponent_ ^ 0x8000, significand_);
+  }
+  constexpr SoftExtended Abs() const {
+    return FromBits(signExponent_ & kMaxExponent, significand_);
+  }
 
-  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
-  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
+  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    return Add(a, b, false);
+  }
+  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    return Add(a, b, true);
+  }
   friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
   friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
 
@@ -109,10 +119,13 @@ public:
   // Exact: long double has at least the range and precision of this format
   // wherever the program is built (x87 extended or IEEE quadruple).
   long double ToLongDouble() const {
-    if (IsNaN()) return Negative() ? -NAN : NAN;
-    if (IsInf()) return Negative() ? -INFINITY : INFINITY;
+    if (IsNaN())
+      return Negative() ? -NAN : NAN;
+    if (IsInf())
+      return Negative() ? -INFINITY : INFINITY;
     const int exponent = Exponent() == 0 ? 1 : Exponent();
-    const long double magnitude = std::ldexp(static_cast<long double>(significand_), exponent - kBias - 63);
+    const long double magnitude =
+        std::ldexp(static_cast<long double>(significand_), exponent - kBias - 63);
     return Negative() ? -magnitude : magnitude;
   }
 
@@ -128,7 +141,8 @@ private:
 
   static constexpr std::uint16_t SignBits(bool negative) { return negative ? 0x8000 : 0; }
 
-  template <class Int> static constexpr std::uint64_t Magnitude(Int v) {
+  template <class Int>
+  static constexpr std::uint64_t Magnitude(Int v) {
     const auto u = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
     return v < 0 ? ~u + 1 : u;
   }
@@ -136,9 +150,11 @@ private:
   static constexpr SoftExtended Zero(bool negative) { return FromBits(SignBits(negative), 0); }
 
   static constexpr SoftExtended FromInteger(bool negative, std::uint64_t magnitude) {
-    if (magnitude == 0) return Zero(false);
+    if (magnitude == 0)
+      return Zero(false);
     const int shift = std::countl_zero(magnitude);
-    return FromBits(static_cast<std::uint16_t>(SignBits(negative) | (kBias + 63 - shift)), magnitude << shift);
+    return FromBits(static_cast<std::uint16_t>(SignBits(negative) | (kBias + 63 - shift)),
+                    magnitude << shift);
   }
 
   // From an IEEE binary format with FractionBits stored fraction bits and
@@ -153,15 +169,20 @@ private:
         static_cast<std::uint64_t>(bits & ((Bits{1} << FractionBits) - 1)) << (63 - FractionBits);
     const std::uint16_t sign = SignBits(negative);
     if (exponent == kFormatMaxExponent) {
-      if (fraction == 0) return Infinity(negative);
-      return FromBits(sign | kMaxExponent, kIntegerBit | kQuietBit | fraction); // loaded NaNs are quiet
+      if (fraction == 0)
+        return Infinity(negative);
+      return FromBits(sign | kMaxExponent,
+                      kIntegerBit | kQuietBit | fraction); // loaded NaNs are quiet
     }
     if (exponent == 0) {
-      if (fraction == 0) return Zero(negative);
+      if (fraction == 0)
+        return Zero(negative);
       const int shift = std::countl_zero(fraction);
-      return FromBits(static_cast<std::uint16_t>(sign | (kBias - kFormatBias + 1 - shift)), fraction << shift);
+      return FromBits(static_cast<std::uint16_t>(sign | (kBias - kFormatBias + 1 - shift)),
+                      fraction << shift);
     }
-    return FromBits(static_cast<std::uint16_t>(sign | (exponent - kFormatBias + kBias)), kIntegerBit | fraction);
+    return FromBits(static_cast<std::uint16_t>(sign | (exponent - kFormatBias + kBias)),
+                    kIntegerBit | fraction);
   }
 
   constexpr Unpacked Unpack() const {
@@ -175,7 +196,8 @@ private:
   // Rounds m * 2^(exponent - kBias - 127), m having bit 127 set, to the
   // format: nearest, ties to even, once, also where the result is subnormal.
   static constexpr SoftExtended RoundAndPack(bool negative, int exponent, U128 m) {
-    if (exponent >= kMaxExponent) return Infinity(negative);
+    if (exponent >= kMaxExponent)
+      return Infinity(negative);
     if (exponent <= 0) {
       m = soft_extended_detail::ShiftRightSticky(m, 1 - exponent);
       exponent = 0;
@@ -185,10 +207,12 @@ private:
     if (rest > kIntegerBit || (rest == kIntegerBit && (kept & 1) != 0)) {
       if (++kept == 0) { // carried out of the significand
         kept = kIntegerBit;
-        if (++exponent >= kMaxExponent) return Infinity(negative);
+        if (++exponent >= kMaxExponent)
+          return Infinity(negative);
       }
     }
-    if (exponent == 0 && (kept & kIntegerBit) != 0) exponent = 1; // rounded up to the smallest normal
+    if (exponent == 0 && (kept & kIntegerBit) != 0)
+      exponent = 1; // rounded up to the smallest normal
     return FromBits(static_cast<std::uint16_t>(SignBits(negative) | exponent), kept);
   }
 
@@ -198,10 +222,12 @@ private:
   static constexpr SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
     SoftExtended chosen = a.IsNaN() ? a : b;
     if (a.IsNaN() && b.IsNaN()) {
-      const bool quietA = (a.significand_ & kQuietBit) != 0, quietB = (b.significand_ & kQuietBit) != 0;
+      const bool quietA = (a.significand_ & kQuietBit) != 0,
+                 quietB = (b.significand_ & kQuietBit) != 0;
       if (quietA != quietB) {
         chosen = quietA ? a : b;
-      } else if (b.significand_ > a.significand_ || (b.significand_ == a.significand_ && !b.Negative())) {
+      } else if (b.significand_ > a.significand_ ||
+                 (b.significand_ == a.significand_ && !b.Negative())) {
         chosen = b;
       }
     }
@@ -209,19 +235,25 @@ private:
   }
 
   static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract) {
-    if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+    if (a.IsNaN() || b.IsNaN())
+      return PropagateNaN(a, b);
     const bool negativeA = a.Negative();
     const bool negativeB = b.Negative() != subtract;
     if (a.IsInf()) {
-      if (b.IsInf() && negativeA != negativeB) return DefaultNaN();
+      if (b.IsInf() && negativeA != negativeB)
+        return DefaultNaN();
       return a;
     }
-    if (b.IsInf()) return Infinity(negativeB);
+    if (b.IsInf())
+      return Infinity(negativeB);
     if (b.IsZero()) {
-      if (a.IsZero()) return Zero(negativeA && negativeB);
+      if (a.IsZero())
+        return Zero(negativeA && negativeB);
       return a;
     }
-    if (a.IsZero()) return FromBits(static_cast<std::uint16_t>(SignBits(negativeB) | b.Exponent()), b.significand_);
+    if (a.IsZero())
+      return FromBits(static_cast<std::uint16_t>(SignBits(negativeB) | b.Exponent()),
+                      b.significand_);
 
     Unpacked x = a.Unpack(), y = b.Unpack();
     x.negative = negativeA;
@@ -234,21 +266,26 @@ private:
     // |x| >= |y|. The significands sit at bits 126..63, leaving room for a
     // carry above and 63 bits plus a sticky bit below.
     const U128 large = U128{x.significand} << 63;
-    const U128 small = soft_extended_detail::ShiftRightSticky(U128{y.significand} << 63, x.exponent - y.exponent);
+    const U128 small =
+        soft_extended_detail::ShiftRightSticky(U128{y.significand} << 63, x.exponent - y.exponent);
     const U128 sum = x.negative == y.negative ? large + small : large - small;
-    if (sum == 0) return Zero(false); // exact cancellation gives +0 when rounding to nearest
+    if (sum == 0)
+      return Zero(false); // exact cancellation gives +0 when rounding to nearest
     const int shift = soft_extended_detail::CountLeadingZeros(sum);
     return RoundAndPack(x.negative, x.exponent + 1 - shift, sum << shift);
   }
 
   static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b) {
-    if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+    if (a.IsNaN() || b.IsNaN())
+      return PropagateNaN(a, b);
     const bool negative = a.Negative() != b.Negative();
     if (a.IsInf() || b.IsInf()) {
-      if (a.IsZero() || b.IsZero()) return DefaultNaN();
+      if (a.IsZero() || b.IsZero())
+        return DefaultNaN();
       return Infinity(negative);
     }
-    if (a.IsZero() || b.IsZero()) return Zero(negative);
+    if (a.IsZero() || b.IsZero())
+      return Zero(negative);
     const Unpacked x = a.Unpack(), y = b.Unpack();
     U128 product = U128{x.significand} * y.significand; // in [2^126, 2^128)
     int exponent = x.exponent + y.exponent - kBias + 1;
@@ -260,12 +297,17 @@ private:
   }
 
   static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b) {
-    if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+    if (a.IsNaN() || b.IsNaN())
+      return PropagateNaN(a, b);
     const bool negative = a.Negative() != b.Negative();
-    if (a.IsInf()) return b.IsInf() ? DefaultNaN() : Infinity(negative);
-    if (b.IsInf()) return Zero(negative);
-    if (b.IsZero()) return a.IsZero() ? DefaultNaN() : Infinity(negative);
-    if (a.IsZero()) return Zero(negative);
+    if (a.IsInf())
+      return b.IsInf() ? DefaultNaN() : Infinity(negative);
+    if (b.IsInf())
+      return Zero(negative);
+    if (b.IsZero())
+      return a.IsZero() ? DefaultNaN() : Infinity(negative);
+    if (a.IsZero())
+      return Zero(negative);
     const Unpacked x = a.Unpack(), y = b.Unpack();
     // 64 or 65 quotient bits from the first division, one more from the
     // remainder, and whether anything remains.
@@ -285,9 +327,12 @@ private:
 
   // -1, 0, 1, or 2 when unordered.
   static constexpr int Compare(SoftExtended a, SoftExtended b) {
-    if (a.IsNaN() || b.IsNaN()) return 2;
-    if (a.IsZero() && b.IsZero()) return 0;
-    if (a.Negative() != b.Negative()) return a.Negative() ? -1 : 1;
+    if (a.IsNaN() || b.IsNaN())
+      return 2;
+    if (a.IsZero() && b.IsZero())
+      return 0;
+    if (a.Negative() != b.Negative())
+      return a.Negative() ? -1 : 1;
     int magnitude = 0; // of |a| against |b|
     if (a.Exponent() != b.Exponent()) {
       magnitude = a.Exponent() < b.Exponent() ? -1 : 1;
@@ -298,7 +343,8 @@ private:
   }
 
   constexpr bool ToInt64(std::int64_t &out, bool roundToNearest) const {
-    if (Exponent() == kMaxExponent) return false;
+    if (Exponent() == kMaxExponent)
+      return false;
     if (IsZero()) {
       out = 0;
       return true;
@@ -307,7 +353,8 @@ private:
     const int e = u.exponent - kBias; // value = significand * 2^(e - 63)
     std::uint64_t magnitude;
     if (e >= 63) {
-      if (e > 63) return false; // 2^64 and above
+      if (e > 63)
+        return false;            // 2^64 and above
       magnitude = u.significand; // an integer already
     } else if (e < -1) {
       magnitude = 0; // below one half
@@ -316,15 +363,18 @@ private:
       const U128 fixed = (U128{u.significand} << 64) >> (63 - e);
       magnitude = static_cast<std::uint64_t>(fixed >> 64);
       const auto fraction = static_cast<std::uint64_t>(fixed);
-      if (roundToNearest && (fraction > kIntegerBit || (fraction == kIntegerBit && (magnitude & 1) != 0))) {
+      if (roundToNearest &&
+          (fraction > kIntegerBit || (fraction == kIntegerBit && (magnitude & 1) != 0))) {
         ++magnitude; // at most 2^63, no wrap
       }
     }
     if (u.negative) {
-      if (magnitude > kIntegerBit) return false;
+      if (magnitude > kIntegerBit)
+        return false;
       out = static_cast<std::int64_t>(~magnitude + 1);
     } else {
-      if (magnitude >= kIntegerBit) return false;
+      if (magnitude >= kIntegerBit)
+        return false;
       out = static_cast<std::int64_t>(magnitude);
     }
     return true;
@@ -334,26 +384,33 @@ private:
   std::uint16_t signExponent_ = 0;
 };
 
-constexpr SoftExtended::SoftExtended(std::int32_t v) : SoftExtended(FromInteger(v < 0, Magnitude(v))) {}
+constexpr SoftExtended::SoftExtended(std::int32_t v)
+    : SoftExtended(FromInteger(v < 0, Magnitude(v))) {}
 constexpr SoftExtended::SoftExtended(std::uint32_t v) : SoftExtended(FromInteger(false, v)) {}
-constexpr SoftExtended::SoftExtended(std::int64_t v) : SoftExtended(FromInteger(v < 0, Magnitude(v))) {}
+constexpr SoftExtended::SoftExtended(std::int64_t v)
+    : SoftExtended(FromInteger(v < 0, Magnitude(v))) {}
 constexpr SoftExtended::SoftExtended(std::uint64_t v) : SoftExtended(FromInteger(false, v)) {}
 constexpr SoftExtended::SoftExtended(double v)
     : SoftExtended(FromBinary<52, 11>(std::bit_cast<std::uint64_t>(v))) {}
-constexpr SoftExtended::SoftExtended(float v) : SoftExtended(FromBinary<23, 8>(std::bit_cast<std::uint32_t>(v))) {}
+constexpr SoftExtended::SoftExtended(float v)
+    : SoftExtended(FromBinary<23, 8>(std::bit_cast<std::uint32_t>(v))) {}
 
 constexpr double SoftExtended::ToDouble() const {
   const std::uint64_t sign = Negative() ? std::uint64_t{1} << 63 : 0;
   constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
   constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
   if (IsNaN()) { // the x87 store keeps the top of the significand, quiet
-    return std::bit_cast<double>(sign | kInfinity | (std::uint64_t{1} << 51) | ((significand_ >> 11) & kFractionMask));
+    return std::bit_cast<double>(sign | kInfinity | (std::uint64_t{1} << 51) |
+                                 ((significand_ >> 11) & kFractionMask));
   }
-  if (IsInf()) return std::bit_cast<double>(sign | kInfinity);
-  if (IsZero()) return std::bit_cast<double>(sign);
+  if (IsInf())
+    return std::bit_cast<double>(sign | kInfinity);
+  if (IsZero())
+    return std::bit_cast<double>(sign);
   const Unpacked u = Unpack();
   int e = u.exponent - kBias; // value = significand * 2^(e - 63)
-  if (e > 1023) return std::bit_cast<double>(sign | kInfinity);
+  if (e > 1023)
+    return std::bit_cast<double>(sign | kInfinity);
   std::uint64_t kept;
   std::uint64_t rest;
   if (e >= -1022) {
@@ -365,14 +422,17 @@ constexpr double SoftExtended::ToDouble() const {
     kept = static_cast<std::uint64_t>(m >> 64);
     rest = static_cast<std::uint64_t>(m);
   }
-  if (rest > kIntegerBit || (rest == kIntegerBit && (kept & 1) != 0)) ++kept;
+  if (rest > kIntegerBit || (rest == kIntegerBit && (kept & 1) != 0))
+    ++kept;
   if (e >= -1022) {
     if (kept == (std::uint64_t{1} << 53)) {
       kept >>= 1;
       ++e;
     }
-    if (e > 1023) return std::bit_cast<double>(sign | kInfinity);
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(e + 1023) << 52) | (kept & kFractionMask));
+    if (e > 1023)
+      return std::bit_cast<double>(sign | kInfinity);
+    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(e + 1023) << 52) |
+                                 (kept & kFractionMask));
   }
   return std::bit_cast<double>(sign | kept); // 2^52 here is the smallest normal
 }

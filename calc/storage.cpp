@@ -27,7 +27,7 @@ std::string MarginText(double margin, char decimalSeparator) {
 
 double MarginFactor(const TRecordSettings &settings) {
   return settings.Version != fv144A && settings.AlarmRecordQuality == rqBasic ? kBasicMargin
-                                                                             : kNormalMargin;
+                                                                              : kNormalMargin;
 }
 
 TStorageResult ComputeRecordTime(const TRecordSettings &settings, const TRatePlan &plan,
@@ -39,7 +39,8 @@ TStorageResult ComputeRecordTime(const TRecordSettings &settings, const TRatePla
   const Extended kilobytes =
       Extended(static_cast<std::uint32_t>(settings.DiskSizeGB)) * Extended(kKilobytesPerGigabyte);
   if (plan.DataRate == 0) {
-    if (kilobytes.IsZero()) throw EInvalidOp();
+    if (kilobytes.IsZero())
+      throw EInvalidOp();
     throw EZeroDivide();
   }
   const double seconds = StoreDouble(kilobytes / Extended(plan.DataRate));
@@ -68,7 +69,8 @@ TStorageResult ComputeDiskSize(const TRecordSettings &settings, const TRatePlan 
       Extended(settings.Days) * Extended(kHoursPerDay) + Extended(std::int32_t{settings.Hours});
   const Extended product =
       Extended(plan.DataRate) * recordHours * Extended(kSecondsPerHour) * kGigabytesPerKilobyte;
-  if (product.IsNaN() && !std::isnan(settings.Days)) throw EInvalidOp(); // 0 x infinity
+  if (product.IsNaN() && !std::isnan(settings.Days))
+    throw EInvalidOp(); // 0 x infinity
   const double size = StoreDouble(product);
   const double margin = StoreDouble(Extended(size) * Extended(MarginFactor(settings)));
 

@@ -21,14 +21,12 @@ double MarginFactor(const TRecordSettings &settings);
 
 // Throws EConvertError for a negative disk size, EZeroDivide / EInvalidOp
 // for a data rate of 0.
-TStorageResult ComputeRecordTime(const TRecordSettings &settings,
-                                 const TRatePlan &plan,
+TStorageResult ComputeRecordTime(const TRecordSettings &settings, const TRatePlan &plan,
                                  char decimalSeparator = '.');
 
 // Throws EConvertError for negative days, EOverflow for a size beyond the
 // double range, EInvalidOp when the margin cannot be rounded.
-TStorageResult ComputeDiskSize(const TRecordSettings &settings,
-                               const TRatePlan &plan,
+TStorageResult ComputeDiskSize(const TRecordSettings &settings, const TRatePlan &plan,
                                char decimalSeparator = '.');
 
 } // namespace calc

@@ -56,16 +56,26 @@ public:
 
   constexpr bool Negative() const { return std::signbit(value_); }
   constexpr bool IsNaN() const { return value_ != value_; }
-  constexpr bool IsInf() const { return value_ == Infinity().value_ || value_ == -Infinity().value_; }
+  constexpr bool IsInf() const {
+    return value_ == Infinity().value_ || value_ == -Infinity().value_;
+  }
   constexpr bool IsZero() const { return value_ == 0; }
 
   constexpr X87Extended operator-() const { return FromLongDouble(-value_); }
   X87Extended Abs() const { return FromLongDouble(std::fabs(value_)); }
 
-  friend constexpr X87Extended operator+(X87Extended a, X87Extended b) { return FromLongDouble(a.value_ + b.value_); }
-  friend constexpr X87Extended operator-(X87Extended a, X87Extended b) { return FromLongDouble(a.value_ - b.value_); }
-  friend constexpr X87Extended operator*(X87Extended a, X87Extended b) { return FromLongDouble(a.value_ * b.value_); }
-  friend constexpr X87Extended operator/(X87Extended a, X87Extended b) { return FromLongDouble(a.value_ / b.value_); }
+  friend constexpr X87Extended operator+(X87Extended a, X87Extended b) {
+    return FromLongDouble(a.value_ + b.value_);
+  }
+  friend constexpr X87Extended operator-(X87Extended a, X87Extended b) {
+    return FromLongDouble(a.value_ - b.value_);
+  }
+  friend constexpr X87Extended operator*(X87Extended a, X87Extended b) {
+    return FromLongDouble(a.value_ * b.value_);
+  }
+  friend constexpr X87Extended operator/(X87Extended a, X87Extended b) {
+    return FromLongDouble(a.value_ / b.value_);
+  }
   friend constexpr bool operator==(X87Extended a, X87Extended b) { return a.value_ == b.value_; }
   friend constexpr bool operator<(X87Extended a, X87Extended b) { return a.value_ < b.value_; }
   friend constexpr bool operator>(X87Extended a, X87Extended b) { return a.value_ > b.value_; }
@@ -77,19 +87,23 @@ public:
 
   bool TruncToInt64(std::int64_t &out) const {
     const long double t = std::trunc(value_);
-    if (!FitsInt64(t)) return false; // also NaN and infinities
+    if (!FitsInt64(t))
+      return false; // also NaN and infinities
     out = IntegralToInt64(t);
     return true;
   }
 
   // Halves to even whatever the unit's rounding mode.
   bool RoundToInt64(std::int64_t &out) const {
-    if (!(std::fabs(value_) < kTwoTo63)) return FitsInt64(value_) && TruncToInt64(out);
+    if (!(std::fabs(value_) < kTwoTo63))
+      return FitsInt64(value_) && TruncToInt64(out);
     const long double lower = std::floor(value_);
     const long double diff = value_ - lower; // exact
     long double n = lower;
-    if (diff > 0.5L || (diff == 0.5L && (IntegralToInt64(lower) & 1) != 0)) n = lower + 1;
-    if (!FitsInt64(n)) return false;
+    if (diff > 0.5L || (diff == 0.5L && (IntegralToInt64(lower) & 1) != 0))
+      n = lower + 1;
+    if (!FitsInt64(n))
+      return false;
     out = IntegralToInt64(n);
     return true;
   }

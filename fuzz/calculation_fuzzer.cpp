@@ -64,8 +64,10 @@ Input Decode(const std::uint8_t *data, std::size_t size) {
   }
   s.Target = static_cast<calc::TCalcTarget>(Pick(r, 0, 1));
   s.Hours = Pick(r, -1, 24);
-  if (in.rawDays) s.Days = r.Raw<double>();
-  if (in.rawDisk) s.DiskSizeGB = r.Raw<std::int32_t>();
+  if (in.rawDays)
+    s.Days = r.Raw<double>();
+  if (in.rawDisk)
+    s.DiskSizeGB = r.Raw<std::int32_t>();
   in.diskText = r.Text(32);
   in.daysText = r.Text(64);
   return in;
@@ -76,7 +78,8 @@ Input Decode(const std::uint8_t *data, std::size_t size) {
 calc::TCalculation RunCommand(Input in) {
   calc::TRecordSettings &s = in.settings;
   if (s.Target == calc::ctRecordTime) {
-    if (!in.rawDisk) s.DiskSizeGB = calc::ParseInteger(in.diskText);
+    if (!in.rawDisk)
+      s.DiskSizeGB = calc::ParseInteger(in.diskText);
   } else if (!in.rawDays) {
     s.Days = calc::StoreDouble(calc::ParseFloat(in.daysText, in.separator));
   }
@@ -92,13 +95,16 @@ struct Expected {
   bool either = false;
 };
 
-Expected Fails(ErrorKind kind, std::string quoted = {}) { return {false, kind, std::move(quoted), false}; }
+Expected Fails(ErrorKind kind, std::string quoted = {}) {
+  return {false, kind, std::move(quoted), false};
+}
 
 // Position of a value against a limit that the calculation's own roundings may
 // blur.
 enum class Side { Below, Border, Above };
 Side Against(long double value, long double limit) {
-  if (!(value < limit * (1 + 1e-9L))) return Side::Above; // NaN is above
+  if (!(value < limit * (1 + 1e-9L)))
+    return Side::Above; // NaN is above
   return value > limit * (1 - 1e-9L) ? Side::Border : Side::Below;
 }
 
@@ -116,20 +122,25 @@ long double Number(const std::string &text, char separator, const char *context)
 void CheckRoundedText(const std::string &text, long double exact, long double slack, char separator,
                       const char *context) {
   const long double shown = Number(text, separator, context);
-  Require(std::fabs(shown - exact) <= 0.0500001L + slack + std::fabs(exact) * 1e-14L,
-          [&] { return std::string(context) + ": '" + text + "' is not the value rounded to one decimal"; });
+  Require(std::fabs(shown - exact) <= 0.0500001L + slack + std::fabs(exact) * 1e-14L, [&] {
+    return std::string(context) + ": '" + text + "' is not the value rounded to one decimal";
+  });
   if (std::fabs(exact) < 1e14L) {
     const size_t sep = text.find(separator);
-    Require(
-        text.find('E') == std::string::npos && (sep == std::string::npos || text.size() - sep - 1 <= 1),
-        [&] { return std::string(context) + ": '" + text + "' is not in fixed notation with one decimal"; });
+    Require(text.find('E') == std::string::npos &&
+                (sep == std::string::npos || text.size() - sep - 1 <= 1),
+            [&] {
+              return std::string(context) + ": '" + text +
+                     "' is not in fixed notation with one decimal";
+            });
   }
 }
 
 // "<head><margin><tail>": returns the margin text.
 std::string MarginOf(const std::string &label, std::string_view head, std::string_view tail,
                      const char *context) {
-  const bool framed = label.size() > head.size() + tail.size() && label.compare(0, head.size(), head) == 0 &&
+  const bool framed = label.size() > head.size() + tail.size() &&
+                      label.compare(0, head.size(), head) == 0 &&
                       label.compare(label.size() - tail.size(), tail.size(), tail) == 0;
   Require(framed, [&] { return std::string(context) + ": label '" + label + "'"; });
   return label.substr(head.size(), label.size() - head.size() - tail.size());
@@ -138,12 +149,13 @@ std::string MarginOf(const std::string &label, std::string_view head, std::strin
 void CheckIntegerText(const std::string &text, const char *context) {
   std::int32_t value = 0;
   fuzz::Error error{};
-  Require(fuzz::Run([&] { value = calc::ParseInteger(text); }, error) && calc::FormatInteger(value) == text,
+  Require(fuzz::Run([&] { value = calc::ParseInteger(text); }, error) &&
+              calc::FormatInteger(value) == text,
           [&] { return std::string(context) + ": '" + text + "' is not an integer text"; });
 }
 
-void CheckRecordTime(const calc::TRecordSettings &s, char separator, const fuzz::ReferencePlan &plan,
-                     const calc::TStorageResult &r) {
+void CheckRecordTime(const calc::TRecordSettings &s, char separator,
+                     const fuzz::ReferencePlan &plan, const calc::TStorageResult &r) {
   Require(r.DiskText.empty() && r.DiskLabel == "GB(s)", "record time: disk text or label");
   CheckIntegerText(r.DaysText, "record time days");
   const long double hours = static_cast<long double>(s.DiskSizeGB) * 1e6L / plan.dataRate / 3600;
@@ -152,12 +164,14 @@ void CheckRecordTime(const calc::TRecordSettings &s, char separator, const fuzz:
   CheckRoundedText(MarginOf(r.HoursLabel, "Hr(s) [+/- ", " Hr(s)]", "record time"), hours * factor,
                    hours * factor * 1e-15L, separator, "record time margin");
   // Whole days, and their hours, wrap in 32 bits as the recorder's do.
-  if ((days + 1) * 24 >= 2147483647.0L) return;
+  if ((days + 1) * 24 >= 2147483647.0L)
+    return;
 
   const long double wholeDays = Number(r.DaysText, separator, "record time days");
   const long double nearest = std::round(days);
   const bool onBoundary = std::fabs(days - nearest) <= 1e-12L * days + 1e-12L;
-  Require(wholeDays == std::floor(days) || (onBoundary && (wholeDays == nearest || wholeDays == nearest - 1)),
+  Require(wholeDays == std::floor(days) ||
+              (onBoundary && (wholeDays == nearest || wholeDays == nearest - 1)),
           [&] {
             return "record time: " + r.DaysText + " whole days for " +
                    std::to_string(static_cast<double>(days));
@@ -165,50 +179,65 @@ void CheckRecordTime(const calc::TRecordSettings &s, char separator, const fuzz:
   const long double remaining = Number(r.HoursText, separator, "record time hours");
   Require(remaining >= 0 && remaining <= 24 && r.HoursText[0] != '-',
           [&] { return "record time: remaining hours " + r.HoursText; });
-  CheckRoundedText(r.HoursText, hours - 24 * wholeDays, hours * 1e-15L, separator, "record time hours");
+  CheckRoundedText(r.HoursText, hours - 24 * wholeDays, hours * 1e-15L, separator,
+                   "record time hours");
 }
 
 void CheckDiskSize(const calc::TRecordSettings &s, char separator, const fuzz::ReferencePlan &plan,
                    const calc::TStorageResult &r) {
   Require(r.DaysText.empty() && r.HoursText.empty() && r.HoursLabel == "Hr(s)",
           "disk size: days, hours or label");
-  const long double size = plan.dataRate * (static_cast<long double>(s.Days) * 24 + s.Hours) * 3600 * 1e-6L;
+  const long double size =
+      plan.dataRate * (static_cast<long double>(s.Days) * 24 + s.Hours) * 3600 * 1e-6L;
   const long double margin = size * fuzz::ReferenceMarginFactor(s);
   CheckRoundedText(MarginOf(r.DiskLabel, "GB(s) [+/- ", " GB(s)]", "disk size"), margin,
                    std::fabs(margin) * 1e-15L, separator, "disk size margin");
   const Side threshold = Against(size, 30000000);
   if (threshold == Side::Above)
     return Require(r.DiskText == "> 30000000", [&] { return "disk size text " + r.DiskText; });
-  if (threshold == Side::Border && r.DiskText == "> 30000000") return;
+  if (threshold == Side::Border && r.DiskText == "> 30000000")
+    return;
   CheckIntegerText(r.DiskText, "disk size");
-  if (std::fabs(size) >= 2147483647.0L) return; // the whole gigabytes wrap in 32 bits
+  if (std::fabs(size) >= 2147483647.0L)
+    return; // the whole gigabytes wrap in 32 bits
   const long double whole = std::stoi(r.DiskText);
   const long double truncated = std::trunc(size);
   const bool nearInteger = std::fabs(size - std::round(size)) <= 1e-12L * std::fabs(size) + 1e-12L;
-  Require(whole == truncated || (nearInteger && std::fabs(whole - std::round(size)) <= 1),
-          [&] { return "disk size " + r.DiskText + " for " + std::to_string(static_cast<double>(size)); });
+  Require(whole == truncated || (nearInteger && std::fabs(whole - std::round(size)) <= 1), [&] {
+    return "disk size " + r.DiskText + " for " + std::to_string(static_cast<double>(size));
+  });
 }
 
 // The outcome for settings whose input field has already been converted.
-Expected ExpectCalculation(const calc::TRecordSettings &s, char separator, const fuzz::ReferencePlan &plan) {
+Expected ExpectCalculation(const calc::TRecordSettings &s, char separator,
+                           const fuzz::ReferencePlan &plan) {
   if (s.Target == calc::ctRecordTime) {
-    if (s.DiskSizeGB < 0) return Fails(ErrorKind::NegativeDisk, std::to_string(s.DiskSizeGB));
-    if (plan.dataRate == 0) return Fails(s.DiskSizeGB == 0 ? ErrorKind::InvalidOp : ErrorKind::ZeroDivide);
+    if (s.DiskSizeGB < 0)
+      return Fails(ErrorKind::NegativeDisk, std::to_string(s.DiskSizeGB));
+    if (plan.dataRate == 0)
+      return Fails(s.DiskSizeGB == 0 ? ErrorKind::InvalidOp : ErrorKind::ZeroDivide);
     return {};
   }
-  if (s.Days < 0) return Fails(ErrorKind::NegativeDays, calc::FormatGeneral(s.Days, separator));
-  const long double size = plan.dataRate * (static_cast<long double>(s.Days) * 24 + s.Hours) * 3600 * 1e-6L;
-  if (std::isnan(size)) return Fails(ErrorKind::InvalidOp);
+  if (s.Days < 0)
+    return Fails(ErrorKind::NegativeDays, calc::FormatGeneral(s.Days, separator));
+  const long double size =
+      plan.dataRate * (static_cast<long double>(s.Days) * 24 + s.Hours) * 3600 * 1e-6L;
+  if (std::isnan(size))
+    return Fails(ErrorKind::InvalidOp);
   if (std::isinf(s.Days) && std::isinf(size))
     return Fails(ErrorKind::InvalidOp); // the margin cannot be rounded
   Expected e;
   const Side overflow = Against(std::fabs(size), DBL_MAX);
-  if (overflow == Side::Above) return Fails(ErrorKind::Overflow);
-  if (overflow == Side::Border) e.either = true;
+  if (overflow == Side::Above)
+    return Fails(ErrorKind::Overflow);
+  if (overflow == Side::Border)
+    e.either = true;
   const long double quotient = std::fabs(size * fuzz::ReferenceMarginFactor(s)) / 0.1L;
   const Side rounding = Against(quotient, kTwoTo63);
-  if (rounding == Side::Above) e = {false, ErrorKind::InvalidOp, {}, e.either};
-  if (rounding == Side::Border) e.either = true;
+  if (rounding == Side::Above)
+    e = {false, ErrorKind::InvalidOp, {}, e.either};
+  if (rounding == Side::Border)
+    e.either = true;
   return e;
 }
 
@@ -238,7 +267,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   } else if (s.Target != calc::ctRecordTime && !in.rawDays) {
     long double days = 0;
     fuzz::Error parseError{};
-    if (!fuzz::Run([&] { days = calc::ParseFloat(in.daysText, in.separator).ToLongDouble(); }, parseError)) {
+    if (!fuzz::Run([&] { days = calc::ParseFloat(in.daysText, in.separator).ToLongDouble(); },
+                   parseError)) {
       expected = Fails(ErrorKind::InvalidFloat, in.daysText);
     } else if (std::isinf(static_cast<double>(days))) {
       expected = Fails(ErrorKind::Overflow);
@@ -246,18 +276,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       s.Days = static_cast<double>(days);
     }
   }
-  if (expected.success) expected = ExpectCalculation(s, in.separator, plan);
+  if (expected.success)
+    expected = ExpectCalculation(s, in.separator, plan);
 
   const auto context = [&] {
-    return "target " + std::to_string(s.Target) + ", disk '" + fuzz::Printable(in.diskText) + "', days '" +
-           fuzz::Printable(in.daysText) + "'";
+    return "target " + std::to_string(s.Target) + ", disk '" + fuzz::Printable(in.diskText) +
+           "', days '" + fuzz::Printable(in.daysText) + "'";
   };
   if (!ok) {
-    const bool right = expected.either || (!expected.success && error.kind == expected.error &&
-                                           (expected.quoted.empty() || error.quoted == expected.quoted));
+    const bool right =
+        expected.either || (!expected.success && error.kind == expected.error &&
+                            (expected.quoted.empty() || error.quoted == expected.quoted));
     Require(right, [&] {
-      return context() + ": fails with " + fuzz::Name(error.kind) + " '" + fuzz::Printable(error.quoted) +
-             "', expected " + (expected.success ? "success" : fuzz::Name(expected.error));
+      return context() + ": fails with " + fuzz::Name(error.kind) + " '" +
+             fuzz::Printable(error.quoted) + "', expected " +
+             (expected.success ? "success" : fuzz::Name(expected.error));
     });
     return 0;
   }
@@ -269,7 +302,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
               p.Census.Double == plan.doubled && p.Census.Other == plan.other,
           [&] { return context() + ": census"; });
   Require(p.AlarmInEffect == plan.alarmInEffect && p.TotalRate == plan.totalRate &&
-              p.ImageSize == plan.imageSize && p.AudioRate == plan.audioRate && p.DataRate == plan.dataRate,
+              p.ImageSize == plan.imageSize && p.AudioRate == plan.audioRate &&
+              p.DataRate == plan.dataRate,
           [&] { return context() + ": rate plan"; });
 
   if (s.Target == calc::ctRecordTime)
@@ -282,7 +316,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
           [&] { return context() + ": number of camera rates"; });
   for (size_t i = 0; i < rates.size(); ++i) {
     const std::string &text = result.CameraRateTexts[i];
-    const std::string expectedText = calc::FormatGeneral(calc::RoundToDigits(rates[i], -2), in.separator);
+    const std::string expectedText =
+        calc::FormatGeneral(calc::RoundToDigits(rates[i], -2), in.separator);
     Require(text == expectedText, [&] {
       return context() + ": camera " + std::to_string(i + 1) + " rate '" + text + "', expected '" +
              expectedText + "'";

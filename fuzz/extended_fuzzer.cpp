@@ -30,7 +30,8 @@ constexpr int kBias = SoftExtended::kBias;
 
 std::string Show(std::uint16_t signExponent, std::uint64_t significand) {
   char text[40];
-  std::snprintf(text, sizeof text, "%04x:%016llx", signExponent, static_cast<unsigned long long>(significand));
+  std::snprintf(text, sizeof text, "%04x:%016llx", signExponent,
+                static_cast<unsigned long long>(significand));
   return text;
 }
 std::string Show(SoftExtended v) { return Show(v.SignExponent(), v.Significand()); }
@@ -49,22 +50,46 @@ SoftExtended Operand(fuzz::ByteReader &in, int other) {
   const auto offset = static_cast<std::int8_t>(in.Byte());
   int exponent = 0;
   switch (control & 7) {
-  case 0: exponent = in.Raw<std::uint16_t>() & 0x7FFF; break;
-  case 1: exponent = kBias + offset; break;                   // ordinary magnitudes
-  case 2: exponent = (offset & 0x7F) - 40; break;             // subnormals and the smallest normals
-  case 3: exponent = 0x7FFF - (offset & 0x7F) + 40; break;    // overflow, infinities, NaNs
-  case 4: exponent = kBias + 1023 + offset / 8; break;        // largest doubles
-  case 5: exponent = kBias - 1022 - 52 + offset / 2; break;   // smallest doubles
-  case 6: exponent = other + offset / 2; break;               // near the other operand
-  case 7: exponent = kBias + 62 + offset / 16; break;         // edge of the 64-bit integers
+  case 0:
+    exponent = in.Raw<std::uint16_t>() & 0x7FFF;
+    break;
+  case 1:
+    exponent = kBias + offset;
+    break; // ordinary magnitudes
+  case 2:
+    exponent = (offset & 0x7F) - 40;
+    break; // subnormals and the smallest normals
+  case 3:
+    exponent = 0x7FFF - (offset & 0x7F) + 40;
+    break; // overflow, infinities, NaNs
+  case 4:
+    exponent = kBias + 1023 + offset / 8;
+    break; // largest doubles
+  case 5:
+    exponent = kBias - 1022 - 52 + offset / 2;
+    break; // smallest doubles
+  case 6:
+    exponent = other + offset / 2;
+    break; // near the other operand
+  case 7:
+    exponent = kBias + 62 + offset / 16;
+    break; // edge of the 64-bit integers
   }
   exponent = exponent < 0 ? 0 : exponent > 0x7FFF ? 0x7FFF : exponent;
   const int run = shape & 63;
   switch ((shape >> 6) & 3) {
-  case 1: significand &= ~((std::uint64_t{1} << run) - 1) << 1; break; // trailing zeros
-  case 2: significand |= (std::uint64_t{1} << run) - 1; break;         // trailing ones
-  case 3: significand = (significand & ~((std::uint64_t{1} << run) - 1)) | (std::uint64_t{1} << (run ? run - 1 : 0)); break;
-  default: break;
+  case 1:
+    significand &= ~((std::uint64_t{1} << run) - 1) << 1;
+    break; // trailing zeros
+  case 2:
+    significand |= (std::uint64_t{1} << run) - 1;
+    break; // trailing ones
+  case 3:
+    significand = (significand & ~((std::uint64_t{1} << run) - 1)) |
+                  (std::uint64_t{1} << (run ? run - 1 : 0));
+    break;
+  default:
+    break;
   }
   if (exponent == 0) {
     significand &= ~SoftExtended::kIntegerBit;
@@ -75,17 +100,31 @@ SoftExtended Operand(fuzz::ByteReader &in, int other) {
   return SoftExtended::FromBits(static_cast<std::uint16_t>(sign | exponent), significand);
 }
 
-X87Extended OnUnit(SoftExtended v) { return X87Extended::FromBits(v.SignExponent(), v.Significand()); }
+X87Extended OnUnit(SoftExtended v) {
+  return X87Extended::FromBits(v.SignExponent(), v.Significand());
+}
 
 void CheckBinary(char op, SoftExtended a, SoftExtended b) {
   const X87Extended x = OnUnit(a), y = OnUnit(b);
   SoftExtended soft;
   X87Extended unit;
   switch (op) {
-  case '+': soft = a + b; unit = x + y; break;
-  case '-': soft = a - b; unit = x - y; break;
-  case '*': soft = a * b; unit = x * y; break;
-  default: soft = a / b; unit = x / y; break;
+  case '+':
+    soft = a + b;
+    unit = x + y;
+    break;
+  case '-':
+    soft = a - b;
+    unit = x - y;
+    break;
+  case '*':
+    soft = a * b;
+    unit = x * y;
+    break;
+  default:
+    soft = a / b;
+    unit = x / y;
+    break;
   }
   Require(SameBits(soft, unit), [&] {
     return Show(a) + " " + op + " " + Show(b) + ": model " + Show(soft) + ", x87 " + Show(unit);
@@ -99,7 +138,8 @@ void CheckCompare(SoftExtended a, SoftExtended b) {
   Require(same, [&] { return "comparison of " + Show(a) + " and " + Show(b); });
 }
 
-template <class T> void CheckFrom(T value, const char *what) {
+template <class T>
+void CheckFrom(T value, const char *what) {
   const SoftExtended soft(value);
   const X87Extended unit(value);
   Require(SameBits(soft, unit), [&] {
@@ -121,13 +161,17 @@ void CheckToInteger(SoftExtended a) {
   const X87Extended x = OnUnit(a);
   std::int64_t soft = 0, unit = 0;
   const bool softTrunc = a.TruncToInt64(soft), unitTrunc = x.TruncToInt64(unit);
-  Require(softTrunc == unitTrunc && (!softTrunc || soft == unit),
-          [&] { return "truncation of " + Show(a) + ": model " + std::to_string(soft) + ", x87 " + std::to_string(unit); });
+  Require(softTrunc == unitTrunc && (!softTrunc || soft == unit), [&] {
+    return "truncation of " + Show(a) + ": model " + std::to_string(soft) + ", x87 " +
+           std::to_string(unit);
+  });
 
   soft = unit = 0;
   const bool softRound = a.RoundToInt64(soft), unitRound = x.RoundToInt64(unit);
-  Require(softRound == unitRound && (!softRound || soft == unit),
-          [&] { return "rounding of " + Show(a) + ": model " + std::to_string(soft) + ", x87 " + std::to_string(unit); });
+  Require(softRound == unitRound && (!softRound || soft == unit), [&] {
+    return "rounding of " + Show(a) + ": model " + std::to_string(soft) + ", x87 " +
+           std::to_string(unit);
+  });
   // The unit's own round-to-nearest-even instruction.
   const long double nearest = std::nearbyint(x.ToLongDouble());
   const bool fits = nearest >= -0x1p63L && nearest < 0x1p63L;
@@ -142,7 +186,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   fuzz::ByteReader in(data, size);
   const std::uint8_t op = in.Byte();
   switch (op % 12) {
-  case 0: case 1: case 2: case 3: case 4: {
+  case 0:
+  case 1:
+  case 2:
+  case 3:
+  case 4: {
     const SoftExtended a = Operand(in, kBias);
     const SoftExtended b = Operand(in, a.Exponent());
     if (op % 12 == 4) {
@@ -152,12 +200,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     break;
   }
-  case 5: CheckFrom(in.Raw<std::int32_t>(), "int32"); CheckFrom(in.Raw<std::uint32_t>(), "uint32"); break;
-  case 6: CheckFrom(in.Raw<std::int64_t>(), "int64"); CheckFrom(in.Raw<std::uint64_t>(), "uint64"); break;
-  case 7: CheckFrom(in.Raw<float>(), "float"); break;
-  case 8: CheckFrom(in.Raw<double>(), "double"); break;
-  case 9: CheckToDouble(Operand(in, kBias)); break;
-  case 10: CheckToInteger(Operand(in, kBias)); break;
+  case 5:
+    CheckFrom(in.Raw<std::int32_t>(), "int32");
+    CheckFrom(in.Raw<std::uint32_t>(), "uint32");
+    break;
+  case 6:
+    CheckFrom(in.Raw<std::int64_t>(), "int64");
+    CheckFrom(in.Raw<std::uint64_t>(), "uint64");
+    break;
+  case 7:
+    CheckFrom(in.Raw<float>(), "float");
+    break;
+  case 8:
+    CheckFrom(in.Raw<double>(), "double");
+    break;
+  case 9:
+    CheckToDouble(Operand(in, kBias));
+    break;
+  case 10:
+    CheckToInteger(Operand(in, kBias));
+    break;
   case 11: { // the rounding step as RoundToDigits takes it: a double over a double factor
     const double value = in.Raw<double>();
     const double factor = in.Raw<double>();

@@ -40,7 +40,8 @@ Shape CheckShape(const std::string &text, double value, char separator) {
   Shape shape;
   size_t pos = 0;
   require((text[0] == '-') == (value < 0), "sign");
-  if (value < 0) ++pos;
+  if (value < 0)
+    ++pos;
   const size_t e = text.find('E');
   shape.scientific = e != std::string::npos;
   const std::string mantissa = text.substr(pos, shape.scientific ? e - pos : std::string::npos);
@@ -56,14 +57,17 @@ Shape CheckShape(const std::string &text, double value, char separator) {
   if (shape.scientific) {
     std::string power = text.substr(e + 1);
     const bool negative = !power.empty() && power[0] == '-';
-    if (negative) power.erase(0, 1);
+    if (negative)
+      power.erase(0, 1);
     require(whole.size() == 1 && whole[0] != '0', "scientific mantissa");
-    require(!power.empty() && power.size() <= 4 && (power.size() == 1 || power[0] != '0'), "exponent digits");
+    require(!power.empty() && power.size() <= 4 && (power.size() == 1 || power[0] != '0'),
+            "exponent digits");
     for (char c : power)
       require(IsDigit(c), "exponent digits");
     shape.exponent = (negative ? -std::stoi(power) : std::stoi(power)) + 1;
     shape.significant = static_cast<int>(1 + fraction.size());
-    require(shape.exponent < -3 || shape.exponent > 15, "scientific notation inside the fixed range");
+    require(shape.exponent < -3 || shape.exponent > 15,
+            "scientific notation inside the fixed range");
   } else if (whole != "0") {
     shape.exponent = static_cast<int>(whole.size());
     shape.significant = static_cast<int>(whole.size() + fraction.size());
@@ -86,8 +90,10 @@ int LeadingDecade(double value) {
   const long double magnitude = std::fabs(static_cast<long double>(value));
   int decade = static_cast<int>(std::floor(std::log10(magnitude)));
   // log10 may be a step off next to a power of ten.
-  if (std::pow(10.0L, decade) > magnitude) --decade;
-  if (std::pow(10.0L, decade + 1) <= magnitude) ++decade;
+  if (std::pow(10.0L, decade) > magnitude)
+    --decade;
+  if (std::pow(10.0L, decade + 1) <= magnitude)
+    ++decade;
   return decade;
 }
 
@@ -99,9 +105,12 @@ void CheckGeneral(double value, char separator) {
   const auto context = [&] {
     return "FormatGeneral(" + Describe(value) + ") = '" + fuzz::Printable(text) + "'";
   };
-  if (std::isnan(value)) return fuzz::Require(text == "NAN", context);
-  if (std::isinf(value)) return fuzz::Require(text == (value < 0 ? "-INF" : "INF"), context);
-  if (value == 0) return fuzz::Require(text == "0", context);
+  if (std::isnan(value))
+    return fuzz::Require(text == "NAN", context);
+  if (std::isinf(value))
+    return fuzz::Require(text == (value < 0 ? "-INF" : "INF"), context);
+  if (value == 0)
+    return fuzz::Require(text == "0", context);
   CheckShape(text, value, separator);
 
   long double back = 0;
@@ -117,12 +126,15 @@ void CheckGeneral(double value, char separator) {
 // The decimal text of n * 10^-places: what the rounded value must show.
 std::string DecimalText(std::int64_t n, int places, char separator) {
   std::string text = std::to_string(n < 0 ? -n : n);
-  if (text == "0") return "0";
-  if (text.size() <= static_cast<size_t>(places)) text.insert(0, places + 1 - text.size(), '0');
+  if (text == "0")
+    return "0";
+  if (text.size() <= static_cast<size_t>(places))
+    text.insert(0, places + 1 - text.size(), '0');
   text.insert(text.size() - places, 1, separator);
   while (text.back() == '0')
     text.pop_back();
-  if (text.back() == separator) text.pop_back();
+  if (text.back() == separator)
+    text.pop_back();
   return (n < 0 ? "-" : "") + text;
 }
 
@@ -148,10 +160,13 @@ void CheckRounding(double value, int power, char separator, bool windowRange) {
     return context() + " = " + Describe(rounded) + " is not the rounded multiple of the factor";
   });
 
-  if (!windowRange) return;
+  if (!windowRange)
+    return;
   // Values of the window's range show their decimal rounding in fixed notation.
   const std::string text = calc::FormatGeneral(rounded, separator);
-  const auto shown = [&](const std::string &what) { return context() + " shows as '" + text + "'" + what; };
+  const auto shown = [&](const std::string &what) {
+    return context() + " shows as '" + text + "'" + what;
+  };
   fuzz::Require(text.find('E') == std::string::npos, [&] { return shown(": not fixed notation"); });
   if (rounded != 0) {
     const Shape shape = CheckShape(text, rounded, separator);
@@ -172,10 +187,11 @@ void CheckAnyPower(double value, int power) {
     return "RoundToDigits(" + Describe(value) + ", " + std::to_string(power) + ") " + what;
   };
   if (power >= 309 || power <= -4933) { // 10^power does not fit the double (or the extended) range
-    fuzz::Require(!ok && error.kind == fuzz::ErrorKind::Overflow, [&] { return context("must overflow"); });
+    fuzz::Require(!ok && error.kind == fuzz::ErrorKind::Overflow,
+                  [&] { return context("must overflow"); });
   } else if (power <= -324) { // the factor is stored as 0
-    const auto expected =
-        value == 0 || !std::isfinite(value) ? fuzz::ErrorKind::InvalidOp : fuzz::ErrorKind::ZeroDivide;
+    const auto expected = value == 0 || !std::isfinite(value) ? fuzz::ErrorKind::InvalidOp
+                                                              : fuzz::ErrorKind::ZeroDivide;
     fuzz::Require(!ok && error.kind == expected,
                   [&] { return context("must fail dividing by a zero factor"); });
   } else if (ok) {
@@ -183,10 +199,12 @@ void CheckAnyPower(double value, int power) {
     // Half the stored factor; a denormal factor is coarse and may be a step off.
     const long double factor = static_cast<double>(std::pow(10.0L, power));
     const long double slack = power < -307 ? factor : 0;
-    fuzz::Require(std::fabs(rounded - value) <= factor * 0.5000001L + slack + std::fabs(value) * 1e-15L,
+    fuzz::Require(std::fabs(rounded - value) <=
+                      factor * 0.5000001L + slack + std::fabs(value) * 1e-15L,
                   [&] { return context("= ") + Describe(rounded) + " is too far from the value"; });
   } else {
-    fuzz::Require(error.kind == fuzz::ErrorKind::InvalidOp || error.kind == fuzz::ErrorKind::Overflow,
+    fuzz::Require(error.kind == fuzz::ErrorKind::InvalidOp ||
+                      error.kind == fuzz::ErrorKind::Overflow,
                   [&] { return context("fails with ") + fuzz::Name(error.kind); });
     fuzz::Require(!std::isfinite(value) || std::fabs(value) / std::pow(10.0L, power) > 9e18L ||
                       std::fabs(value) > DBL_MAX / 2,
@@ -218,6 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   CheckRounding(windowValue, -1, separator, true);
   CheckRounding(windowValue, -2, separator, true);
 
-  if (selector >= 0xC0) CheckAnyPower(value, reader.Raw<std::int32_t>());
+  if (selector >= 0xC0)
+    CheckAnyPower(value, reader.Raw<std::int32_t>());
   return 0;
 }

@@ -52,13 +52,20 @@ void PrepareOnce() {
 
 const char *Name(ErrorKind kind) {
   switch (kind) {
-  case ErrorKind::InvalidInteger: return "invalid integer";
-  case ErrorKind::InvalidFloat: return "invalid floating point value";
-  case ErrorKind::NegativeDisk: return "negative disk size";
-  case ErrorKind::NegativeDays: return "negative days";
-  case ErrorKind::ZeroDivide: return "division by zero";
-  case ErrorKind::InvalidOp: return "invalid operation";
-  case ErrorKind::Overflow: return "overflow";
+  case ErrorKind::InvalidInteger:
+    return "invalid integer";
+  case ErrorKind::InvalidFloat:
+    return "invalid floating point value";
+  case ErrorKind::NegativeDisk:
+    return "negative disk size";
+  case ErrorKind::NegativeDays:
+    return "negative days";
+  case ErrorKind::ZeroDivide:
+    return "division by zero";
+  case ErrorKind::InvalidOp:
+    return "invalid operation";
+  case ErrorKind::Overflow:
+    return "overflow";
   }
   return "?";
 }
@@ -67,19 +74,22 @@ Error Classify(const calc::Exception &e) {
   const std::string &message = e.Message();
   const std::type_info &type = typeid(e);
   if (type == typeid(calc::EZeroDivide)) {
-    Require(message == "Floating point division by zero", [&] { return "zero divide message: " + message; });
+    Require(message == "Floating point division by zero",
+            [&] { return "zero divide message: " + message; });
     return {ErrorKind::ZeroDivide, {}};
   }
   if (type == typeid(calc::EInvalidOp)) {
-    Require(message == "Invalid floating point operation", [&] { return "invalid op message: " + message; });
+    Require(message == "Invalid floating point operation",
+            [&] { return "invalid op message: " + message; });
     return {ErrorKind::InvalidOp, {}};
   }
   if (type == typeid(calc::EOverflow)) {
     Require(message == "Floating point overflow", [&] { return "overflow message: " + message; });
     return {ErrorKind::Overflow, {}};
   }
-  Require(type == typeid(calc::EConvertError),
-          [&] { return std::string("unexpected error type ") + type.name() + ": " + Printable(message); });
+  Require(type == typeid(calc::EConvertError), [&] {
+    return std::string("unexpected error type ") + type.name() + ": " + Printable(message);
+  });
   for (const ConversionMessage &m : kConversionMessages) {
     if (message.size() > m.tail.size() && message.front() == '\'' && EndsWith(message, m.tail)) {
       return {m.kind, message.substr(1, message.size() - 1 - m.tail.size())};

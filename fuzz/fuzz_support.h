@@ -20,8 +20,10 @@ namespace fuzz {
 
 // what: the message, or a callable that makes it, so that a passing check
 // costs nothing.
-template <class What> void Require(bool ok, What &&what) {
-  if (ok) return;
+template <class What>
+void Require(bool ok, What &&what) {
+  if (ok)
+    return;
   if constexpr (std::is_invocable_v<What>) {
     Fail(what());
   } else {
@@ -63,7 +65,8 @@ Error Classify(const calc::Exception &e);
 
 // Runs fn. Returns true when it returns normally; otherwise stores the
 // classified error. A foreign exception aborts.
-template <class Fn> bool Run(Fn &&fn, Error &error) {
+template <class Fn>
+bool Run(Fn &&fn, Error &error) {
   try {
     fn();
     return true;
@@ -84,7 +87,8 @@ public:
 
   std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
 
-  template <class T> T Raw() {
+  template <class T>
+  T Raw() {
     std::array<unsigned char, sizeof(T)> bytes{};
     for (unsigned char &b : bytes)
       b = Byte();

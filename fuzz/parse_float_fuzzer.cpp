@@ -12,7 +12,7 @@ namespace {
 
 struct Outcome {
   bool read = false;
-  long double value = 0;  // the extended value, exactly
+  long double value = 0; // the extended value, exactly
   calc::Extended extended = 0;
   fuzz::Error error{};
 };
@@ -37,12 +37,15 @@ enum class Range { Inside, Border, Beyond };
 
 Range RangeOf(long double scaledDown, long double tolerance) {
   const long double limit = LDBL_MAX * 1e-100L;
-  if (!(scaledDown < limit * (1 + tolerance))) return Range::Beyond;
-  if (scaledDown > limit * (1 - tolerance)) return Range::Border;
+  if (!(scaledDown < limit * (1 + tolerance)))
+    return Range::Beyond;
+  if (scaledDown > limit * (1 - tolerance))
+    return Range::Border;
   return Range::Inside;
 }
 
-void CheckStoredDays(std::string_view text, calc::Extended extended, long double reference, long double tolerance) {
+void CheckStoredDays(std::string_view text, calc::Extended extended, long double reference,
+                     long double tolerance) {
   const long double value = extended.ToLongDouble();
   double stored = 0;
   fuzz::Error error{};
@@ -51,16 +54,20 @@ void CheckStoredDays(std::string_view text, calc::Extended extended, long double
   if (!fits) {
     fuzz::Require(error.kind == fuzz::ErrorKind::Overflow,
                   [&] { return shown("StoreDouble fails with ") + fuzz::Name(error.kind); });
-    fuzz::Require(std::fabs(value) > DBL_MAX,
-                  [&] { return shown("StoreDouble overflows on a value within the double range"); });
+    fuzz::Require(std::fabs(value) > DBL_MAX, [&] {
+      return shown("StoreDouble overflows on a value within the double range");
+    });
     return;
   }
-  fuzz::Require(std::isfinite(stored), [&] { return shown("StoreDouble gives a value that is not finite"); });
+  fuzz::Require(std::isfinite(stored),
+                [&] { return shown("StoreDouble gives a value that is not finite"); });
   fuzz::Require(stored == static_cast<double>(value),
                 [&] { return shown("StoreDouble does not round to nearest"); });
   const long double expected = static_cast<double>(reference);
-  if (std::isinf(expected)) return; // the reference rounded up past DBL_MAX
-  fuzz::Require(std::fabs(stored - expected) <= std::fabs(expected) * (tolerance + 3e-16L) + 1e-323L,
+  if (std::isinf(expected))
+    return; // the reference rounded up past DBL_MAX
+  fuzz::Require(std::fabs(stored - expected) <=
+                    std::fabs(expected) * (tolerance + 3e-16L) + 1e-323L,
                 [&] { return shown("stored days are far from the text's value"); });
 }
 
@@ -111,14 +118,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   // The separator is the user's setting: a text that reads, with full stops
   // and commas exchanged, reads the same with a comma.
-  if (!withStop.read) return 0;
+  if (!withStop.read)
+    return 0;
   std::string swapped = text;
   for (char &c : swapped)
     c = c == '.' ? ',' : c == ',' ? '.' : c;
   const Outcome withComma = CheckParseFloat(swapped, ',');
-  fuzz::Require(withComma.read && withStop.extended.SignExponent() == withComma.extended.SignExponent() &&
-                                    withStop.extended.Significand() == withComma.extended.Significand(), [&] {
-    return "'" + fuzz::Printable(text) + "' reads differently with a comma as separator";
-  });
+  fuzz::Require(
+      withComma.read && withStop.extended.SignExponent() == withComma.extended.SignExponent() &&
+          withStop.extended.Significand() == withComma.extended.Significand(),
+      [&] {
+        return "'" + fuzz::Printable(text) + "' reads differently with a comma as separator";
+      });
   return 0;
 }

@@ -14,14 +14,17 @@ void CheckParse(std::string_view text) {
   const auto shown = [&] { return "'" + fuzz::Printable(text) + "'"; };
   if (expected) {
     fuzz::Require(read, [&] {
-      return shown() + " fails (" + fuzz::Name(error.kind) + ") but reads as " + std::to_string(*expected);
+      return shown() + " fails (" + fuzz::Name(error.kind) + ") but reads as " +
+             std::to_string(*expected);
     });
     fuzz::Require(value == *expected, [&] {
-      return shown() + " reads as " + std::to_string(value) + ", expected " + std::to_string(*expected);
+      return shown() + " reads as " + std::to_string(value) + ", expected " +
+             std::to_string(*expected);
     });
   } else {
-    fuzz::Require(!read,
-                  [&] { return shown() + " is not an integer but reads as " + std::to_string(value); });
+    fuzz::Require(!read, [&] {
+      return shown() + " is not an integer but reads as " + std::to_string(value);
+    });
     fuzz::Require(error.kind == fuzz::ErrorKind::InvalidInteger && error.quoted == text, [&] {
       return shown() + " fails with the wrong error: " + fuzz::Name(error.kind) + " for '" +
              fuzz::Printable(error.quoted) + "'";

@@ -30,15 +30,19 @@ size_t CountOf(std::string_view text, size_t pos, std::string_view allowed) {
 
 std::optional<std::int32_t> ReferenceParseInteger(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
+  if (first == std::string_view::npos)
+    return std::nullopt;
   const std::string_view s = text.substr(first);
 
   for (std::string_view prefix : kHexPrefixes) {
-    if (s.substr(0, prefix.size()) != prefix) continue;
+    if (s.substr(0, prefix.size()) != prefix)
+      continue;
     const std::string_view hex = s.substr(prefix.size());
-    if (hex.empty() || !OnlyOf(hex, kHexDigits)) return std::nullopt;
+    if (hex.empty() || !OnlyOf(hex, kHexDigits))
+      return std::nullopt;
     const std::string_view significant = WithoutLeadingZeros(hex);
-    if (significant.size() > 8) return std::nullopt;
+    if (significant.size() > 8)
+      return std::nullopt;
     std::uint32_t pattern = 0;
     std::from_chars(significant.data(), significant.data() + significant.size(), pattern, 16);
     return static_cast<std::int32_t>(pattern);
@@ -46,24 +50,29 @@ std::optional<std::int32_t> ReferenceParseInteger(std::string_view text) {
 
   const bool negative = s[0] == '-';
   const std::string_view digits = (s[0] == '+' || s[0] == '-') ? s.substr(1) : s;
-  if (digits.empty() || !OnlyOf(digits, kDecimalDigits)) return std::nullopt;
+  if (digits.empty() || !OnlyOf(digits, kDecimalDigits))
+    return std::nullopt;
   const std::string_view significant = WithoutLeadingZeros(digits);
-  if (significant.size() > 10) return std::nullopt;
+  if (significant.size() > 10)
+    return std::nullopt;
   std::int64_t magnitude = 0;
   std::from_chars(significant.data(), significant.data() + significant.size(), magnitude);
   const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  if (value < INT32_MIN || value > INT32_MAX)
+    return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
 
 FloatSyntax ReferenceFloatSyntax(std::string_view text, char decimalSeparator) {
   FloatSyntax syntax;
   const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return syntax;
+  if (first == std::string_view::npos)
+    return syntax;
   const std::string_view s = text.substr(first, text.find_last_not_of(' ') - first + 1);
 
   size_t pos = 0;
-  if (s[pos] == '+' || s[pos] == '-') syntax.negative = s[pos++] == '-';
+  if (s[pos] == '+' || s[pos] == '-')
+    syntax.negative = s[pos++] == '-';
   const size_t integerDigits = CountOf(s, pos, kDecimalDigits);
   syntax.digits = s.substr(pos, integerDigits);
   pos += integerDigits;
@@ -75,14 +84,17 @@ FloatSyntax ReferenceFloatSyntax(std::string_view text, char decimalSeparator) {
     syntax.fractionDigits = static_cast<int>(fraction);
     pos += fraction;
   }
-  if (integerDigits == 0 && !separator) return syntax;
+  if (integerDigits == 0 && !separator)
+    return syntax;
 
   if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
     ++pos;
     bool negativeExponent = false;
-    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) negativeExponent = s[pos++] == '-';
+    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-'))
+      negativeExponent = s[pos++] == '-';
     int exponent = 0;
-    while (pos < s.size() && exponent < 500 && kDecimalDigits.find(s[pos]) != std::string_view::npos) {
+    while (pos < s.size() && exponent < 500 &&
+           kDecimalDigits.find(s[pos]) != std::string_view::npos) {
       exponent = exponent * 10 + (s[pos++] - '0');
     }
     syntax.exponent = negativeExponent ? -exponent : exponent;
@@ -92,13 +104,15 @@ FloatSyntax ReferenceFloatSyntax(std::string_view text, char decimalSeparator) {
 }
 
 long double ReferenceFloatValue(const FloatSyntax &syntax, int shift) {
-  const std::string text = (syntax.negative ? "-" : "") + (syntax.digits.empty() ? "0" : syntax.digits) +
-                           "e" + std::to_string(syntax.exponent - syntax.fractionDigits + shift);
+  const std::string text = (syntax.negative ? "-" : "") +
+                           (syntax.digits.empty() ? "0" : syntax.digits) + "e" +
+                           std::to_string(syntax.exponent - syntax.fractionDigits + shift);
   return std::strtold(text.c_str(), nullptr);
 }
 
 long double ReferenceMantissa(const FloatSyntax &syntax, int shift) {
-  const std::string text = (syntax.digits.empty() ? "0" : syntax.digits) + "e" + std::to_string(shift);
+  const std::string text =
+      (syntax.digits.empty() ? "0" : syntax.digits) + "e" + std::to_string(shift);
   return std::strtold(text.c_str(), nullptr);
 }
 

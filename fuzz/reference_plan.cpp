@@ -20,7 +20,9 @@ double Quotient(long double a, long double b) { return static_cast<double>(a / b
 } // namespace
 
 int ReferenceCamerasInUse(const calc::TRecordSettings &s) {
-  return s.CameraCount < 0 ? 0 : s.CameraCount > calc::kMaxCameras ? calc::kMaxCameras : s.CameraCount;
+  return s.CameraCount < 0                   ? 0
+         : s.CameraCount > calc::kMaxCameras ? calc::kMaxCameras
+                                             : s.CameraCount;
 }
 
 ReferencePlan ReferenceRatePlan(const calc::TRecordSettings &s) {
@@ -29,23 +31,34 @@ ReferencePlan ReferenceRatePlan(const calc::TRecordSettings &s) {
   for (int i = 0; i < cameras; ++i) {
     p.alarmInEffect = p.alarmInEffect || s.Cameras[i].AlarmActive;
     switch (ModeOf(s.Cameras[i])) {
-    case 3: ++p.exclusive; break;
-    case 2: ++p.interleaved; break;
-    case 1: ++p.doubled; break;
-    default: ++p.other; break;
+    case 3:
+      ++p.exclusive;
+      break;
+    case 2:
+      ++p.interleaved;
+      break;
+    case 1:
+      ++p.doubled;
+      break;
+    default:
+      ++p.other;
+      break;
     }
   }
 
   std::uint32_t rate = p.alarmInEffect ? s.AlarmRecordRate : s.NormalRecordRate;
   const bool clampToSingle = cameras == 1 || (p.alarmInEffect && p.exclusive == 1);
-  if (clampToSingle && rate > SingleCap(s)) rate = SingleCap(s);
+  if (clampToSingle && rate > SingleCap(s))
+    rate = SingleCap(s);
   if (p.alarmInEffect && cameras != 1 && p.exclusive >= 2) {
     rate = rate * static_cast<std::uint32_t>(p.exclusive);
-    if (rate > SystemCapOf(s)) rate = SystemCapOf(s);
+    if (rate > SystemCapOf(s))
+      rate = SystemCapOf(s);
   }
   p.totalRate = rate;
 
-  const int quality = static_cast<int>(p.alarmInEffect ? s.AlarmRecordQuality : s.NormalRecordQuality);
+  const int quality =
+      static_cast<int>(p.alarmInEffect ? s.AlarmRecordQuality : s.NormalRecordQuality);
   const int firmware = static_cast<int>(s.Version) == 0 ? 0 : 1;
   p.imageSize = quality >= 0 && quality < 4 ? kImageSize[quality][firmware] : 0;
 
@@ -64,7 +77,8 @@ double ReferenceMarginFactor(const calc::TRecordSettings &s) {
   return basicOnNewFirmware ? 0.2 : 0.05;
 }
 
-std::vector<double> ReferenceCameraRates(const calc::TRecordSettings &s, const ReferencePlan &plan) {
+std::vector<double> ReferenceCameraRates(const calc::TRecordSettings &s,
+                                         const ReferencePlan &plan) {
   const int cameras = ReferenceCamerasInUse(s);
   std::vector<double> rates(static_cast<std::size_t>(cameras), 0.0);
   const std::uint32_t total = plan.totalRate;
@@ -77,10 +91,13 @@ std::vector<double> ReferenceCameraRates(const calc::TRecordSettings &s, const R
     const std::uint32_t r = s.AlarmRecordRate;
     const auto n = static_cast<std::uint32_t>(plan.exclusive);
     double each = r;
-    if (n == 1 && r >= SingleCap(s)) each = SingleCap(s);
-    if (n > 1 && r * n > SystemCapOf(s)) each = Quotient(SystemCapOf(s), n);
+    if (n == 1 && r >= SingleCap(s))
+      each = SingleCap(s);
+    if (n > 1 && r * n > SystemCapOf(s))
+      each = Quotient(SystemCapOf(s), n);
     for (int i = 0; i < cameras; ++i)
-      if (ModeOf(s.Cameras[i]) == 3) rates[i] = each;
+      if (ModeOf(s.Cameras[i]) == 3)
+        rates[i] = each;
     return rates;
   }
   if (plan.interleaved > 0 && plan.interleaved == cameras) {
@@ -94,9 +111,15 @@ std::vector<double> ReferenceCameraRates(const calc::TRecordSettings &s, const R
   const double unit = weight > 0 ? Quotient(pool, weight) : 0.0;
   for (int i = 0; i < cameras; ++i) {
     switch (ModeOf(s.Cameras[i])) {
-    case 2: rates[i] = share; break;
-    case 1: rates[i] = static_cast<double>(2 * static_cast<long double>(unit)); break;
-    default: rates[i] = unit; break;
+    case 2:
+      rates[i] = share;
+      break;
+    case 1:
+      rates[i] = static_cast<double>(2 * static_cast<long double>(unit));
+      break;
+    default:
+      rates[i] = unit;
+      break;
     }
   }
   return rates;

@@ -23,10 +23,24 @@ using camera_code::WithCameras;
 
 // Camera codes (tests/camera_code.h).
 const char *const kCameraCodes[] = {
-    "-",        "I",         "X",       "-----",    "ID-N",
-    "XXXXXXX",  "III",       "X--",     "XX",       "IDD",
-    "DDD",      "xX-",       "7D-",     "II-",      "----------------",
-    "IIIIIIIIIIIIIIII",      "XXXXXXXXXXXXXXXX",    "D-N-I-x-D-N-I-x-",
+    "-",
+    "I",
+    "X",
+    "-----",
+    "ID-N",
+    "XXXXXXX",
+    "III",
+    "X--",
+    "XX",
+    "IDD",
+    "DDD",
+    "xX-",
+    "7D-",
+    "II-",
+    "----------------",
+    "IIIIIIIIIIIIIIII",
+    "XXXXXXXXXXXXXXXX",
+    "D-N-I-x-D-N-I-x-",
 };
 
 std::string Hex(double v) {
@@ -42,7 +56,8 @@ std::string HexExtended(calc::Extended v) {
   const std::uint64_t significand = v.Significand();
   const int biased = signExponent & 0x7FFF;
   std::string text = (signExponent & 0x8000) != 0 ? "-" : "";
-  if (biased == 0x7FFF) return text + ((significand << 1) == 0 ? "inf" : "nan");
+  if (biased == 0x7FFF)
+    return text + ((significand << 1) == 0 ? "inf" : "nan");
   // The first hex digit holds the integer bit and the next three bits.
   const int exponent = biased != 0 ? biased - 16383 - 3 : significand != 0 ? 1 - 16383 - 3 : 0;
   char buf[48];
@@ -64,11 +79,10 @@ std::string HexExtended(calc::Extended v) {
 
 std::string Describe(const TRecordSettings &s, const std::string &cameras) {
   char buf[256];
-  std::snprintf(buf, sizeof buf,
-                "v%d ts%d au%d/%d/%d n%" PRIu32 "/%d a%" PRIu32 "/%d cams[%s] ",
-                s.Version, s.TvStandard, s.AudioEnabled ? 1 : 0, s.AudioMode,
-                s.SamplingRate, s.NormalRecordRate, s.NormalRecordQuality,
-                s.AlarmRecordRate, s.AlarmRecordQuality, cameras.c_str());
+  std::snprintf(buf, sizeof buf, "v%d ts%d au%d/%d/%d n%" PRIu32 "/%d a%" PRIu32 "/%d cams[%s] ",
+                s.Version, s.TvStandard, s.AudioEnabled ? 1 : 0, s.AudioMode, s.SamplingRate,
+                s.NormalRecordRate, s.NormalRecordQuality, s.AlarmRecordRate, s.AlarmRecordQuality,
+                cameras.c_str());
   std::string text = buf;
   if (s.Target == calc::ctRecordTime)
     text += "disk " + std::to_string(s.DiskSizeGB);
@@ -77,18 +91,16 @@ std::string Describe(const TRecordSettings &s, const std::string &cameras) {
   return text;
 }
 
-void PrintCalculation(const TRecordSettings &s, const std::string &cameras,
-                      char separator = '.') {
+void PrintCalculation(const TRecordSettings &s, const std::string &cameras, char separator = '.') {
   std::string line = "calc " + Describe(s, cameras) + " sep" + separator + " => ";
   try {
     const calc::TCalculation r = calc::Calculate(s, separator);
-    line += "plan " + std::to_string(r.Plan.TotalRate) + "/" +
-            std::to_string(r.Plan.ImageSize) + "/" +
-            std::to_string(r.Plan.AudioRate) + "/" +
-            std::to_string(r.Plan.DataRate) + " | " + r.Storage.DaysText +
-            " | " + r.Storage.HoursText + " | " + r.Storage.DiskText + " | " +
+    line += "plan " + std::to_string(r.Plan.TotalRate) + "/" + std::to_string(r.Plan.ImageSize) +
+            "/" + std::to_string(r.Plan.AudioRate) + "/" + std::to_string(r.Plan.DataRate) + " | " +
+            r.Storage.DaysText + " | " + r.Storage.HoursText + " | " + r.Storage.DiskText + " | " +
             r.Storage.DiskLabel + " | " + r.Storage.HoursLabel + " |";
-    for (const std::string &rate : r.CameraRateTexts) line += " " + rate;
+    for (const std::string &rate : r.CameraRateTexts)
+      line += " " + rate;
   } catch (const calc::Exception &e) {
     line += std::string("error: ") + e.what();
   }
@@ -104,11 +116,22 @@ struct Lcg {
   }
 };
 
-const std::uint32_t kDisks[] = {0,    1,    10,    27,    500,   508,
-                                1134, 4321, 12345, 65535, 99999};
-const double kDays[] = {0,   0.5,  1,       2.75, 30,     32,
-                        365, 0.1,  99999,   1e6,  1e15,   1e18,
-                        -0.0, 0x1.93abf2747c9d2p+18, 0x1.93abf2747c9d3p+18,
+const std::uint32_t kDisks[] = {0, 1, 10, 27, 500, 508, 1134, 4321, 12345, 65535, 99999};
+const double kDays[] = {0,
+                        0.5,
+                        1,
+                        2.75,
+                        30,
+                        32,
+                        365,
+                        0.1,
+                        99999,
+                        1e6,
+                        1e15,
+                        1e18,
+                        -0.0,
+                        0x1.93abf2747c9d2p+18,
+                        0x1.93abf2747c9d3p+18,
                         1e307};
 const int kHours[] = {0, 7, 12, 23};
 
@@ -162,9 +185,8 @@ void PrintDiskAndDaysSweeps() {
   TRecordSettings least;
   least.NormalRecordRate = 1;
   least.NormalRecordQuality = calc::rqBasic;
-  for (const auto &[base, name] : {std::pair{TRecordSettings{}, "-"},
-                                   std::pair{most, "--"},
-                                   std::pair{least, "-"}}) {
+  for (const auto &[base, name] :
+       {std::pair{TRecordSettings{}, "-"}, std::pair{most, "--"}, std::pair{least, "-"}}) {
     for (std::int32_t gb = 0; gb <= 99999; gb += 1237) {
       TRecordSettings s = base;
       s.DiskSizeGB = gb;
@@ -176,10 +198,9 @@ void PrintDiskAndDaysSweeps() {
       PrintCalculation(s, name);
     }
     // Days as typed (whole numbers) and as pasted (fractions, exponents).
-    for (double days : {0.0, 1.0, 7.0, 31.0, 100.0, 999.0, 4321.0, 99999.0,
-                        0.25, 1.5, 3.3068783, 12.345678, 1234.5678, 1e-5,
-                        2.5e4, 5e5, 8.3e6, 1.2e9, 3.7e12, 4.4e16, 1e300,
-                        -1.0, -1e-20}) {
+    for (double days : {0.0,   1.0,   7.0,       31.0,      100.0,     999.0, 4321.0, 99999.0,
+                        0.25,  1.5,   3.3068783, 12.345678, 1234.5678, 1e-5,  2.5e4,  5e5,
+                        8.3e6, 1.2e9, 3.7e12,    4.4e16,    1e300,     -1.0,  -1e-20}) {
       for (int hours : {0, 1, 11, 23}) {
         TRecordSettings s = base;
         s.Target = calc::ctHddSize;
@@ -201,21 +222,74 @@ void PrintDiskAndDaysSweeps() {
 }
 
 std::vector<double> AwkwardValues() {
-  std::vector<double> values = {
-      0.0, -0.0, 1.0, -1.0, 0.05, 0.15, 0.25, 0.35, 0.45, 0.55, 0.65, 0.75,
-      0.95, 1.75, 1.875, 3.375, 0.125, 0.375, 18.75, 97.65, 3.3068783, 3.3,
-      60.0 / 7, 50.0 / 3, 1.0 / 3, 2.0 / 3, 1.0 / 6, 1.0 / 7, 7.5, 30, 0.04,
-      0.005, 0.015, 1.005, 2.675, 123456.789, 0.0001, 0.00005, 0.000099999,
-      1e14, 1e15, 1e16, 999999999999999.0, 999999999999999.4,
-      123456789012345.6, 1.5e20, -1.5e20, 1e100, 1e-300, DBL_MAX, DBL_MIN,
-      std::numeric_limits<double>::denorm_min(), 0x1.3ffffffffffffp+3,
-      0x1.fffffffffffffp-1, 0x1.c6bf52633ffffp+49, 0x1.a36e2eb1c432cp-14,
-      0x1.3c0ca428c61dep+0, 0x1.43a272d9e15dap-10, 0x1.845c89d2415e6p-12,
-      0x1.9999999999999p+59, 0x1.999999999999ap+59, -0x1.999999999999ap+59,
-      -0x1.999999999999bp+59, 0x1.47ae147ae147ap+56, 0x1.47ae147ae147bp+56,
-      std::numeric_limits<double>::infinity(),
-      -std::numeric_limits<double>::infinity(),
-      std::numeric_limits<double>::quiet_NaN()};
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                -1.0,
+                                0.05,
+                                0.15,
+                                0.25,
+                                0.35,
+                                0.45,
+                                0.55,
+                                0.65,
+                                0.75,
+                                0.95,
+                                1.75,
+                                1.875,
+                                3.375,
+                                0.125,
+                                0.375,
+                                18.75,
+                                97.65,
+                                3.3068783,
+                                3.3,
+                                60.0 / 7,
+                                50.0 / 3,
+                                1.0 / 3,
+                                2.0 / 3,
+                                1.0 / 6,
+                                1.0 / 7,
+                                7.5,
+                                30,
+                                0.04,
+                                0.005,
+                                0.015,
+                                1.005,
+                                2.675,
+                                123456.789,
+                                0.0001,
+                                0.00005,
+                                0.000099999,
+                                1e14,
+                                1e15,
+                                1e16,
+                                999999999999999.0,
+                                999999999999999.4,
+                                123456789012345.6,
+                                1.5e20,
+                                -1.5e20,
+                                1e100,
+                                1e-300,
+                                DBL_MAX,
+                                DBL_MIN,
+                                std::numeric_limits<double>::denorm_min(),
+                                0x1.3ffffffffffffp+3,
+                                0x1.fffffffffffffp-1,
+                                0x1.c6bf52633ffffp+49,
+                                0x1.a36e2eb1c432cp-14,
+                                0x1.3c0ca428c61dep+0,
+                                0x1.43a272d9e15dap-10,
+                                0x1.845c89d2415e6p-12,
+                                0x1.9999999999999p+59,
+                                0x1.999999999999ap+59,
+                                -0x1.999999999999ap+59,
+                                -0x1.999999999999bp+59,
+                                0x1.47ae147ae147ap+56,
+                                0x1.47ae147ae147bp+56,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
   Lcg lcg;
   // Random bit patterns over a wide range of magnitudes.
   for (int i = 0; i < 300; ++i) {
@@ -234,8 +308,8 @@ std::vector<double> AwkwardValues() {
 
 void PrintNumberTexts() {
   for (double v : AwkwardValues()) {
-    std::string line = "num " + Hex(v) + " fg " + calc::FormatGeneral(v) +
-                       " fg, " + calc::FormatGeneral(v, ',');
+    std::string line =
+        "num " + Hex(v) + " fg " + calc::FormatGeneral(v) + " fg, " + calc::FormatGeneral(v, ',');
     for (int power : {-1, -2}) {
       line += " r" + std::to_string(power) + " ";
       try {
@@ -257,19 +331,79 @@ void PrintNumberTexts() {
 }
 
 void PrintParsing() {
-  const char *const floats[] = {
-      "1", "1.5", " 1.5 ", "+2", "-2", ".", " . ", "1.", ".5", "1e3", "1E+3",
-      "12.5e-1", "0.000001e6", "1E", "1e+", "1e-", "0E1000", "0.1", "0.3",
-      "1e-3", "2.5e-3", "1e22", "1e23", "9.9999999999999999",
-      "123456789012345678", "99999999999999999999",
-      "0.30000000000000000000000001", "3.14159265358979323846264338",
-      "1e-310", "1E-400", "1E-500", "1E-4950", "1E499", "1e500", "1E0500",
-      "1E1000", "1E4932", "1.1E4932", "1E4933", "1.2E4932", "1E5000",
-      "1E10000", "1E-5000", "1E5001", "", " ", "+", "-", "e5", "abc", "1a",
-      "INF", "NAN", "1 2", "1..2", "--1", "1e5e5", "\t1", "0x10", "1,5",
-      "1,000", "99999", "00001.2500", "413359.78835978836", "1e18", "1e307",
-      "1.7976931348623157e308", "1.7976931348623159e308", "4.9e-324",
-      "2.4703282292062328e-324", "123.456e-7", "-0", "-0.0e5"};
+  const char *const floats[] = {"1",
+                                "1.5",
+                                " 1.5 ",
+                                "+2",
+                                "-2",
+                                ".",
+                                " . ",
+                                "1.",
+                                ".5",
+                                "1e3",
+                                "1E+3",
+                                "12.5e-1",
+                                "0.000001e6",
+                                "1E",
+                                "1e+",
+                                "1e-",
+                                "0E1000",
+                                "0.1",
+                                "0.3",
+                                "1e-3",
+                                "2.5e-3",
+                                "1e22",
+                                "1e23",
+                                "9.9999999999999999",
+                                "123456789012345678",
+                                "99999999999999999999",
+                                "0.30000000000000000000000001",
+                                "3.14159265358979323846264338",
+                                "1e-310",
+                                "1E-400",
+                                "1E-500",
+                                "1E-4950",
+                                "1E499",
+                                "1e500",
+                                "1E0500",
+                                "1E1000",
+                                "1E4932",
+                                "1.1E4932",
+                                "1E4933",
+                                "1.2E4932",
+                                "1E5000",
+                                "1E10000",
+                                "1E-5000",
+                                "1E5001",
+                                "",
+                                " ",
+                                "+",
+                                "-",
+                                "e5",
+                                "abc",
+                                "1a",
+                                "INF",
+                                "NAN",
+                                "1 2",
+                                "1..2",
+                                "--1",
+                                "1e5e5",
+                                "\t1",
+                                "0x10",
+                                "1,5",
+                                "1,000",
+                                "99999",
+                                "00001.2500",
+                                "413359.78835978836",
+                                "1e18",
+                                "1e307",
+                                "1.7976931348623157e308",
+                                "1.7976931348623159e308",
+                                "4.9e-324",
+                                "2.4703282292062328e-324",
+                                "123.456e-7",
+                                "-0",
+                                "-0.0e5"};
   for (const char *text : floats) {
     for (char separator : {'.', ','}) {
       std::string line = std::string("pf '") + text + "' sep" + separator + " ";
@@ -285,10 +419,12 @@ void PrintParsing() {
     }
   }
   const char *const integers[] = {
-      "0", "42", " 42", "42 ", "+5", "-5", "00012", "2147483647",
-      "2147483648", "-2147483648", "-2147483649", "$FFFFFFFF", "$80000000",
-      "$100000000", "$000000001", "x1F", "X1f", "0x1F", "0X10", "$", "0x",
-      "", " ", "12a", "-$10", "99999", "1e3"};
+      "0",           "42",        " 42",        "42 ",        "+5",
+      "-5",          "00012",     "2147483647", "2147483648", "-2147483648",
+      "-2147483649", "$FFFFFFFF", "$80000000",  "$100000000", "$000000001",
+      "x1F",         "X1f",       "0x1F",       "0X10",       "$",
+      "0x",          "",          " ",          "12a",        "-$10",
+      "99999",       "1e3"};
   for (const char *text : integers) {
     std::string line = std::string("pi '") + text + "' ";
     try {

@@ -26,14 +26,29 @@ inline calc::TRecordSettings WithCameras(calc::TRecordSettings s, std::string_vi
   for (std::size_t i = 0; i < code.size(); ++i) {
     calc::TCameraSetting &cam = s.Cameras[i];
     switch (code[i]) {
-    case 'X': cam = {true, calc::amExclusive}; break;
-    case 'I': cam = {true, calc::amInterleaved}; break;
-    case 'D': cam = {true, calc::amDouble}; break;
-    case 'N': cam = {true, calc::amNormal}; break;
-    case '7': cam = {true, static_cast<calc::TAlarmRecordMode>(7)}; break;
-    case '-': cam = {false, calc::amInterleaved}; break;
-    case 'x': cam = {false, calc::amExclusive}; break;
-    default: throw std::invalid_argument("unknown camera code letter in " + std::string(code));
+    case 'X':
+      cam = {true, calc::amExclusive};
+      break;
+    case 'I':
+      cam = {true, calc::amInterleaved};
+      break;
+    case 'D':
+      cam = {true, calc::amDouble};
+      break;
+    case 'N':
+      cam = {true, calc::amNormal};
+      break;
+    case '7':
+      cam = {true, static_cast<calc::TAlarmRecordMode>(7)};
+      break;
+    case '-':
+      cam = {false, calc::amInterleaved};
+      break;
+    case 'x':
+      cam = {false, calc::amExclusive};
+      break;
+    default:
+      throw std::invalid_argument("unknown camera code letter in " + std::string(code));
     }
   }
   return s;

@@ -174,8 +174,8 @@ void TCalculator::FormDestroy() {
 
 void TCalculator::SetClientSize(int width, int height) {
   QMenuBar *menu = menuBar();
-  const int menuHeight = menu->hasHeightForWidth() ? menu->heightForWidth(width)
-                                                   : menu->sizeHint().height();
+  const int menuHeight =
+      menu->hasHeightForWidth() ? menu->heightForWidth(width) : menu->sizeHint().height();
   resize(width, height + menuHeight);
 }
 

@@ -75,9 +75,14 @@ void TCalculator::RB_TimeClick() {
 // digit or Backspace).
 void TCalculator::FilterTypedKey(QLineEdit *field, const QKeyEvent &key) {
   switch (ClassifyKeyPress(key)) {
-  case TypedCharacter::DigitOrBackspace: field->setReadOnly(false); break;
-  case TypedCharacter::Other: field->setReadOnly(true); break;
-  case TypedCharacter::None: break;
+  case TypedCharacter::DigitOrBackspace:
+    field->setReadOnly(false);
+    break;
+  case TypedCharacter::Other:
+    field->setReadOnly(true);
+    break;
+  case TypedCharacter::None:
+    break;
   }
 }
 

@@ -8,7 +8,9 @@
 #include "ui/Unit1.h"
 #include "ui/decimal_separator.h"
 
-void TCalculator::ReadRegionalSettings() { decimalSeparator_ = DecimalSeparatorOf(QLocale::system()); }
+void TCalculator::ReadRegionalSettings() {
+  decimalSeparator_ = DecimalSeparatorOf(QLocale::system());
+}
 
 void TCalculator::changeEvent(QEvent *event) {
   if (event->type() == QEvent::LocaleChange)

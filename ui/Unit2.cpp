@@ -46,13 +46,14 @@ void TForm2::showEvent(QShowEvent *event) {
   const QWidget *ownerWidget = std::exchange(centreOver_, nullptr);
   const QWindow *owner = ownerWidget->windowHandle();
   const QRect ownerFrame = owner ? owner->frameGeometry() : ownerWidget->frameGeometry();
-  PlaceOuter(this,
-             [ownerFrame](QSize outer) {
-               const int left = ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2;
-               const int top = ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2;
-               return QPoint(std::max(left, 0), std::max(top, 0));
-             },
-             owner ? owner->frameMargins() : QMargins());
+  PlaceOuter(
+      this,
+      [ownerFrame](QSize outer) {
+        const int left = ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2;
+        const int top = ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2;
+        return QPoint(std::max(left, 0), std::max(top, 0));
+      },
+      owner ? owner->frameMargins() : QMargins());
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event) {

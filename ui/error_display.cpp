@@ -54,8 +54,8 @@ void ShowError(std::exception_ptr error) noexcept {
     grabber->releaseMouse();
   // Placed over the active window; modal for every window of the program.
   // When it closes, Qt gives the activation and the focus back.
-  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), *text,
-                  QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), *text, QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

@@ -44,8 +44,7 @@ private:
 void PlaceOuter(QWidget *widget, OuterPlace place, QMargins frameGuess) {
   QWindow *window = widget->windowHandle();
   const QMargins known = window ? window->frameMargins() : QMargins();
-  const QPoint client =
-      ClientPlace(place, widget->size(), known.isNull() ? frameGuess : known);
+  const QPoint client = ClientPlace(place, widget->size(), known.isNull() ? frameGuess : known);
   // QWidget::move places the frame as far as the widget knows it; the
   // difference of geometry() and pos() is that frame's top left part.
   widget->move(client - (widget->geometry().topLeft() - widget->pos()));

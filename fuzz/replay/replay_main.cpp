@@ -18,7 +18,8 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     if (fs::is_directory(argv[i])) {
       for (const fs::directory_entry &entry : fs::directory_iterator(argv[i]))
-        if (entry.is_regular_file()) inputs.push_back(entry.path());
+        if (entry.is_regular_file())
+          inputs.push_back(entry.path());
     } else {
       inputs.emplace_back(argv[i]);
     }
@@ -34,7 +35,8 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "replay: cannot read %s\n", path.c_str());
       return 1;
     }
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
+                                  std::istreambuf_iterator<char>()};
     std::fprintf(stderr, "replay: %s\n", path.filename().c_str());
     // A copy of its own, so that reading past the end is caught under ASan.
     const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());

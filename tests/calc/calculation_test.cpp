@@ -7,8 +7,8 @@
 #include <cfloat>
 #include <functional>
 #include <limits>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "calc/recording.h"
@@ -45,37 +45,61 @@ TEST(CalculateTest, AllTextsOfOnePress) {
   negativeDiskUnread.DiskSizeGB = -1;
 
   const CalculationCase cases[] = {
-      {"fresh window", TRecordSettings{}, '.',
-       {"0", "3.3", "", "GB(s)", "Hr(s) [+/- 0.2 Hr(s)]"}, {"30"}},
+      {"fresh window",
+       TRecordSettings{},
+       '.',
+       {"0", "3.3", "", "GB(s)", "Hr(s) [+/- 0.2 Hr(s)]"},
+       {"30"}},
       {"fresh window, disk size for 1 day",
-       DiskSizeTarget(TRecordSettings{}, 1, 0), '.',
-       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"}, {"30"}},
-      {"any other target is disk size", otherTarget, '.',
-       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"}, {"30"}},
-      {"four cameras, CAM1 alarm-active", WithCameras("I---"), '.',
+       DiskSizeTarget(TRecordSettings{}, 1, 0),
+       '.',
+       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"},
+       {"30"}},
+      {"any other target is disk size",
+       otherTarget,
+       '.',
+       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"},
+       {"30"}},
+      {"four cameras, CAM1 alarm-active",
+       WithCameras("I---"),
+       '.',
        {"0", "1.7", "", "GB(s)", "Hr(s) [+/- 0.1 Hr(s)]"},
        {"30", "10", "10", "10"}},
-      {"four cameras, mixed modes", WithCameras("ID-N"), '.',
+      {"four cameras, mixed modes",
+       WithCameras("ID-N"),
+       '.',
        {"0", "1.7", "", "GB(s)", "Hr(s) [+/- 0.1 Hr(s)]"},
        {"30", "15", "7.5", "7.5"}},
-      {"four cameras, mixed modes, comma", WithCameras("ID-N"), ',',
+      {"four cameras, mixed modes, comma",
+       WithCameras("ID-N"),
+       ',',
        {"0", "1,7", "", "GB(s)", "Hr(s) [+/- 0,1 Hr(s)]"},
        {"30", "15", "7,5", "7,5"}},
       {"sixteen cameras, disk size, comma",
-       DiskSizeTarget(WithCameras("----------------"), 30, 12), ',',
+       DiskSizeTarget(WithCameras("----------------"), 30, 12),
+       ',',
        {"", "", "2213", "GB(s) [+/- 110,7 GB(s)]", "Hr(s)"},
        std::vector<std::string>(16, "1,87")},
-      {"seven exclusive, 1134 GB", [] {
+      {"seven exclusive, 1134 GB",
+       [] {
          TRecordSettings s = WithCameras("XXXXXXX");
          s.DiskSizeGB = 1134;
          s.AlarmRecordQuality = calc::rqStandard; // 60 x 16 = 960
          return s;
-       }(), '.', {"13", "16.1", "", "GB(s)", "Hr(s) [+/- 16.4 Hr(s)]"},
+       }(),
+       '.',
+       {"13", "16.1", "", "GB(s)", "Hr(s) [+/- 16.4 Hr(s)]"},
        std::vector<std::string>(7, "8.57")},
-      {"days are not read for record time", negativeDaysUnread, '.',
-       {"0", "3.3", "", "GB(s)", "Hr(s) [+/- 0.2 Hr(s)]"}, {"30"}},
-      {"disk size is not read for disk size", negativeDiskUnread, '.',
-       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"}, {"30"}},
+      {"days are not read for record time",
+       negativeDaysUnread,
+       '.',
+       {"0", "3.3", "", "GB(s)", "Hr(s) [+/- 0.2 Hr(s)]"},
+       {"30"}},
+      {"disk size is not read for disk size",
+       negativeDiskUnread,
+       '.',
+       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"},
+       {"30"}},
   };
   for (const CalculationCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,8 +134,7 @@ TEST(CalculateTest, CameraCountOutsideItsRange) {
   EXPECT_TRUE(calc::Calculate(none).CameraRateTexts.empty());
   TRecordSettings many;
   many.CameraCount = 40;
-  EXPECT_EQ(calc::Calculate(many).CameraRateTexts,
-            std::vector<std::string>(16, "1.87"));
+  EXPECT_EQ(calc::Calculate(many).CameraRateTexts, std::vector<std::string>(16, "1.87"));
 }
 
 struct FailureCase {
@@ -121,7 +144,8 @@ struct FailureCase {
   const char *message;
 };
 
-template <class E> bool Is(const std::exception &e) {
+template <class E>
+bool Is(const std::exception &e) {
   return dynamic_cast<const E *>(&e) != nullptr;
 }
 
@@ -133,22 +157,19 @@ std::vector<FailureCase> FailureCases() {
   TRecordSettings negativeDisk;
   negativeDisk.DiskSizeGB = -7;
   return {
-      {"data rate 0", noRate, Is<calc::EZeroDivide>,
-       "Floating point division by zero"},
+      {"data rate 0", noRate, Is<calc::EZeroDivide>, "Floating point division by zero"},
       {"data rate 0 and disk size 0", noRateNoDisk, Is<calc::EInvalidOp>,
        "Invalid floating point operation"},
       {"negative disk size", negativeDisk, Is<calc::EConvertError>,
        "'-7' is not a valid disk size: it must not be negative"},
-      {"negative days", DiskSizeTarget(TRecordSettings{}, -2.5, 0),
-       Is<calc::EConvertError>,
+      {"negative days", DiskSizeTarget(TRecordSettings{}, -2.5, 0), Is<calc::EConvertError>,
        "'-2.5' is not a valid number of days: it must not be negative"},
       // The disk text is computed, the margin cannot be rounded: nothing is
       // returned.
-      {"margin beyond rounding", DiskSizeTarget(TRecordSettings{}, 1e18, 0),
-       Is<calc::EInvalidOp>, "Invalid floating point operation"},
-      {"size beyond the double range",
-       DiskSizeTarget(TRecordSettings{}, DBL_MAX, 23), Is<calc::EOverflow>,
-       "Floating point overflow"},
+      {"margin beyond rounding", DiskSizeTarget(TRecordSettings{}, 1e18, 0), Is<calc::EInvalidOp>,
+       "Invalid floating point operation"},
+      {"size beyond the double range", DiskSizeTarget(TRecordSettings{}, DBL_MAX, 23),
+       Is<calc::EOverflow>, "Floating point overflow"},
   };
 }
 
@@ -185,11 +206,9 @@ TEST(CalculateTest, AnErrorLeavesTheNextCalculationUnaffected) {
   failing.emplace_back("unreadable days", [] { calc::ParseFloat("1x"); });
   failing.emplace_back("days beyond extended", [] { calc::ParseFloat("1E4933"); });
   failing.emplace_back("unreadable disk", [] { calc::ParseInteger("$100000000"); });
-  failing.emplace_back("storing 1e500",
-                       [] { calc::StoreDouble(calc::ParseFloat("1e500")); });
-  failing.emplace_back("rounding NaN", [] {
-    calc::RoundToDigits(std::numeric_limits<double>::quiet_NaN(), -1);
-  });
+  failing.emplace_back("storing 1e500", [] { calc::StoreDouble(calc::ParseFloat("1e500")); });
+  failing.emplace_back("rounding NaN",
+                       [] { calc::RoundToDigits(std::numeric_limits<double>::quiet_NaN(), -1); });
 
   for (const auto &[name, fail] : failing) {
     SCOPED_TRACE(name);
@@ -221,8 +240,7 @@ TEST(CalculateTest, PressingTwiceGivesTheSameTexts) {
   EXPECT_EQ(first.Storage.HoursText, second.Storage.HoursText);
   EXPECT_EQ(first.Storage.HoursLabel, second.Storage.HoursLabel);
   EXPECT_EQ(first.CameraRateTexts, second.CameraRateTexts);
-  EXPECT_EQ(first.CameraRateTexts,
-            (std::vector<std::string>{"30", "0", "0", "0"}));
+  EXPECT_EQ(first.CameraRateTexts, (std::vector<std::string>{"30", "0", "0", "0"}));
 }
 
 } // namespace

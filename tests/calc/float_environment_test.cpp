@@ -109,22 +109,38 @@ calc::TRecordSettings AlarmRate(calc::TRecordSettings s, std::uint32_t rate) {
 
 std::vector<TextCase> TextCases() {
   return {
-      {"defaults_10GB", calc::TRecordSettings{}, {"0", "3.3", "Hr(s) [+/- 0.2 Hr(s)]", "GB(s)", "30"}},
-      {"defaults_1134GB", RecordTime({}, 1134), {"15", "15", "Hr(s) [+/- 18.7 Hr(s)]", "GB(s)", "30"}},
-      {"pal_32_days_7_hours", DiskSize(Pal(), 32, 7), {"1953", "", "Hr(s)", "GB(s) [+/- 97.7 GB(s)]", "25"}},
-      {"sixteen_cameras_at_30", WithCameras("----------------"),
-       {"0", "3.3", "Hr(s) [+/- 0.2 Hr(s)]", "GB(s)", "1.87", "1.87", "1.87", "1.87", "1.87", "1.87", "1.87",
-        "1.87", "1.87", "1.87", "1.87", "1.87", "1.87", "1.87", "1.87", "1.87"}},
-      {"seven_exclusive", WithCameras("XXXXXXX"),
-       {"0", "1.7", "Hr(s) [+/- 0.1 Hr(s)]", "GB(s)", "8.57", "8.57", "8.57", "8.57", "8.57", "8.57", "8.57"}},
-      {"three_interleaved_at_50", WithCameras(AlarmRate({}, 50), "III"),
+      {"defaults_10GB",
+       calc::TRecordSettings{},
+       {"0", "3.3", "Hr(s) [+/- 0.2 Hr(s)]", "GB(s)", "30"}},
+      {"defaults_1134GB",
+       RecordTime({}, 1134),
+       {"15", "15", "Hr(s) [+/- 18.7 Hr(s)]", "GB(s)", "30"}},
+      {"pal_32_days_7_hours",
+       DiskSize(Pal(), 32, 7),
+       {"1953", "", "Hr(s)", "GB(s) [+/- 97.7 GB(s)]", "25"}},
+      {"sixteen_cameras_at_30",
+       WithCameras("----------------"),
+       {"0",     "3.3",  "Hr(s) [+/- 0.2 Hr(s)]",
+        "GB(s)", "1.87", "1.87",
+        "1.87",  "1.87", "1.87",
+        "1.87",  "1.87", "1.87",
+        "1.87",  "1.87", "1.87",
+        "1.87",  "1.87", "1.87",
+        "1.87",  "1.87"}},
+      {"seven_exclusive",
+       WithCameras("XXXXXXX"),
+       {"0", "1.7", "Hr(s) [+/- 0.1 Hr(s)]", "GB(s)", "8.57", "8.57", "8.57", "8.57", "8.57",
+        "8.57", "8.57"}},
+      {"three_interleaved_at_50",
+       WithCameras(AlarmRate({}, 50), "III"),
        {"0", "2", "Hr(s) [+/- 0.1 Hr(s)]", "GB(s)", "16.67", "16.67", "16.67"}},
   };
 }
 
 std::vector<std::string> Texts(const calc::TRecordSettings &s) {
   const calc::TCalculation r = calc::Calculate(s);
-  std::vector<std::string> texts = {s.Target == calc::ctRecordTime ? r.Storage.DaysText : r.Storage.DiskText,
+  std::vector<std::string> texts = {s.Target == calc::ctRecordTime ? r.Storage.DaysText
+                                                                   : r.Storage.DiskText,
                                     r.Storage.HoursText, r.Storage.HoursLabel, r.Storage.DiskLabel};
   texts.insert(texts.end(), r.CameraRateTexts.begin(), r.CameraRateTexts.end());
   return texts;
@@ -152,7 +168,9 @@ TEST_F(IntegerModelEnvironmentTest, TextsDoNotDependOnTheRoundingMode) {
   const struct {
     const char *name;
     int mode;
-  } modes[] = {{"nearest", FE_TONEAREST}, {"upward", FE_UPWARD}, {"downward", FE_DOWNWARD},
+  } modes[] = {{"nearest", FE_TONEAREST},
+               {"upward", FE_UPWARD},
+               {"downward", FE_DOWNWARD},
                {"toward_zero", FE_TOWARDZERO}};
   for (const auto &m : modes) {
     ASSERT_EQ(std::fesetround(m.mode), 0);

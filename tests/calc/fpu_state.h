@@ -20,9 +20,7 @@ inline std::uint16_t X87ControlWord() {
   return cw;
 }
 
-inline void SetX87ControlWord(std::uint16_t cw) {
-  asm volatile("fldcw %0" : : "m"(cw));
-}
+inline void SetX87ControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
 
 struct FpuState {
   std::uint16_t x87;
@@ -30,9 +28,7 @@ struct FpuState {
   bool operator==(const FpuState &) const = default;
 };
 
-inline FpuState CurrentFpuState() {
-  return {X87ControlWord(), _mm_getcsr() & ~0x3Fu};
-}
+inline FpuState CurrentFpuState() { return {X87ControlWord(), _mm_getcsr() & ~0x3Fu}; }
 
 // x87 control word: precision control in bits 8-9 (3 = 64-bit significand),
 // rounding control in bits 10-11 (0 = nearest).

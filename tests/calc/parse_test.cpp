@@ -58,24 +58,22 @@ TEST(ParseIntegerTest, AcceptedForms) {
 
 TEST(ParseIntegerTest, RejectedTextsNameTheText) {
   const char *const cases[] = {
-      "",           " ",          "12a",         "42 ",       "2147483648",
-      "-2147483649", "99999999999", "$100000000", "$",         "0x",
-      "x",          "$G",         "- 5",         "+",         "-",
-      "1.0",        "1e3",        "\t5",         "5\t",       "+$10",
-      "-$10",       "$-1",        "0x-1",        "1 2",       "10,000",
-      "$ 10",       "0x 10",      "00x10",       "--1",       "+-1",
+      "",       " ",    "12a",   "42 ",   "2147483648", "-2147483649", "99999999999", "$100000000",
+      "$",      "0x",   "x",     "$G",    "- 5",        "+",           "-",           "1.0",
+      "1e3",    "\t5",  "5\t",   "+$10",  "-$10",       "$-1",         "0x-1",        "1 2",
+      "10,000", "$ 10", "0x 10", "00x10", "--1",        "+-1",
   };
   for (const char *text : cases) {
     SCOPED_TRACE(std::string("text '") + text + "'");
-    EXPECT_TRUE(FailsWith<calc::EConvertError>(
-        [&] { calc::ParseInteger(text); },
-        std::string("'") + text + "' is not a valid integer value"));
+    EXPECT_TRUE(
+        FailsWith<calc::EConvertError>([&] { calc::ParseInteger(text); },
+                                       std::string("'") + text + "' is not a valid integer value"));
   }
 }
 
 TEST(ParseIntegerTest, EmptyTextMessage) {
-  EXPECT_TRUE(FailsWith<calc::EConvertError>(
-      [] { calc::ParseInteger(""); }, "'' is not a valid integer value"));
+  EXPECT_TRUE(FailsWith<calc::EConvertError>([] { calc::ParseInteger(""); },
+                                             "'' is not a valid integer value"));
 }
 
 // Values exact in extended precision: the digits as one integer scaled once.
@@ -161,8 +159,7 @@ TEST(ParseFloatTest, BuildsTheValueInExtendedPrecision) {
 // The exponent's digits are read until its value reaches 500; the value may
 // then lie beyond the double range, which only storing it reveals.
 TEST(ParseFloatTest, ExponentsUpToTheExtendedRange) {
-  const char *const cases[] = {"1E499", "1e500", "1E0500", "1E1000",
-                               "1E4932", "1.1E4932"};
+  const char *const cases[] = {"1E499", "1e500", "1E0500", "1E1000", "1E4932", "1.1E4932"};
   for (const char *text : cases) {
     SCOPED_TRACE(std::string("text '") + text + "'");
     calc::Extended v = 0;
@@ -173,29 +170,60 @@ TEST(ParseFloatTest, ExponentsUpToTheExtendedRange) {
       continue;
     }
     EXPECT_GT(v.ToLongDouble(), static_cast<long double>(DBL_MAX));
-    EXPECT_TRUE(FailsWith<calc::EOverflow>([&] { calc::StoreDouble(v); },
-                                           "Floating point overflow"));
+    EXPECT_TRUE(
+        FailsWith<calc::EOverflow>([&] { calc::StoreDouble(v); }, "Floating point overflow"));
   }
   EXPECT_EQ(calc::ParseFloat("1E0500").ToLongDouble(), calc::ParseFloat("1e500").ToLongDouble());
 }
 
 TEST(ParseFloatTest, RejectedTextsNameTheText) {
   const char *const cases[] = {
-      "",      " ",      "+",       "-",        "e5",      "E",
-      "abc",   "1a",     "INF",     "inf",      "NAN",     "1 2",
-      "1..2",  "1.2.3",  "--1",     "+-1",      "+ 1",     "1e5e5",
-      "1e2.5", "1e++5",  "\t1",     "1\t",      "0x10",    "$10",
-      "1,000", "1,5",    "1E 5",    "1 E5",     "..",
+      "",
+      " ",
+      "+",
+      "-",
+      "e5",
+      "E",
+      "abc",
+      "1a",
+      "INF",
+      "inf",
+      "NAN",
+      "1 2",
+      "1..2",
+      "1.2.3",
+      "--1",
+      "+-1",
+      "+ 1",
+      "1e5e5",
+      "1e2.5",
+      "1e++5",
+      "\t1",
+      "1\t",
+      "0x10",
+      "$10",
+      "1,000",
+      "1,5",
+      "1E 5",
+      "1 E5",
+      "..",
       // A digit left after the exponent reached 500.
-      "1E5000", "1E10000", "1E-5000", "0E5000", "1E5001",
+      "1E5000",
+      "1E10000",
+      "1E-5000",
+      "0E5000",
+      "1E5001",
       // Beyond the extended range.
-      "1E4933", "1.2E4932", "2E4932", "-2E4932",
+      "1E4933",
+      "1.2E4932",
+      "2E4932",
+      "-2E4932",
   };
   for (const char *text : cases) {
     SCOPED_TRACE(std::string("text '") + text + "'");
-    EXPECT_TRUE(FailsWith<calc::EConvertError>(
-        [&] { calc::ParseFloat(text); },
-        std::string("'") + text + "' is not a valid floating point value"));
+    EXPECT_TRUE(FailsWith<calc::EConvertError>([&] { calc::ParseFloat(text); },
+                                               std::string("'") + text +
+                                                   "' is not a valid floating point value"));
   }
 }
 
@@ -216,9 +244,9 @@ TEST(ParseFloatTest, CommaAsDecimalSeparator) {
   }
   for (const char *text : {"1.5", ".", "1,000.5", "1,5,0"}) {
     SCOPED_TRACE(std::string("text '") + text + "'");
-    EXPECT_TRUE(FailsWith<calc::EConvertError>(
-        [&] { calc::ParseFloat(text, ','); },
-        std::string("'") + text + "' is not a valid floating point value"));
+    EXPECT_TRUE(FailsWith<calc::EConvertError>([&] { calc::ParseFloat(text, ','); },
+                                               std::string("'") + text +
+                                                   "' is not a valid floating point value"));
   }
 }
 

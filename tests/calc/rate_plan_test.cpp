@@ -38,14 +38,10 @@ TEST(RatePlanTest, TotalRateCaps) {
       {"one camera, alarm 50 PAL", AlarmRate(Pal(WithCameras("I")), 50), 25},
       {"one camera, alarm 20", AlarmRate(WithCameras("N"), 20), 20},
       {"one exclusive camera alone", WithCameras("X"), 30},
-      {"seven exclusive, 60 x 7 over the system cap",
-       WithCameras("XXXXXXX"), 60},
-      {"two exclusive, 20 PAL: 40 under 50",
-       AlarmRate(Pal(WithCameras("XX")), 20), 40},
-      {"two exclusive, 25 PAL: 50 is not over 50",
-       AlarmRate(Pal(WithCameras("XX")), 25), 50},
-      {"three exclusive, 17 PAL: 51 over 50",
-       AlarmRate(Pal(WithCameras("XXX")), 17), 50},
+      {"seven exclusive, 60 x 7 over the system cap", WithCameras("XXXXXXX"), 60},
+      {"two exclusive, 20 PAL: 40 under 50", AlarmRate(Pal(WithCameras("XX")), 20), 40},
+      {"two exclusive, 25 PAL: 50 is not over 50", AlarmRate(Pal(WithCameras("XX")), 25), 50},
+      {"three exclusive, 17 PAL: 51 over 50", AlarmRate(Pal(WithCameras("XXX")), 17), 50},
       {"two exclusive, 30 NTSC", AlarmRate(WithCameras("XX"), 30), 60},
       {"two exclusive, 31 NTSC", AlarmRate(WithCameras("XX"), 31), 60},
       {"one exclusive among four, 45", AlarmRate(WithCameras("-X-I"), 45), 30},
@@ -54,17 +50,14 @@ TEST(RatePlanTest, TotalRateCaps) {
       {"interleaved without exclusive, unlisted rate 200: no cap",
        AlarmRate(WithCameras("II"), 200), 200},
       {"five cameras, no alarm", WithCameras("-----"), 30},
-      {"five cameras, no alarm, normal 60", NormalRate(WithCameras("-----"), 60),
-       60},
+      {"five cameras, no alarm, normal 60", NormalRate(WithCameras("-----"), 60), 60},
       {"one camera, normal 60 NTSC", NormalRate(TRecordSettings{}, 60), 30},
       {"one camera, normal 50 PAL", NormalRate(Pal(TRecordSettings{}), 50), 25},
       {"one camera, normal 20", NormalRate(TRecordSettings{}, 20), 20},
       {"normal rate 0", NormalRate(TRecordSettings{}, 0), 0},
-      {"unticked exclusive cameras are ordinary",
-       NormalRate(WithCameras("xxx"), 45), 45},
+      {"unticked exclusive cameras are ordinary", NormalRate(WithCameras("xxx"), 45), 45},
       // Unsigned 32-bit product: 2^31 x 2 wraps to 0.
-      {"exclusive product wraps", AlarmRate(WithCameras("XX"), 0x80000000u),
-       0},
+      {"exclusive product wraps", AlarmRate(WithCameras("XX"), 0x80000000u), 0},
   };
   for (const TotalRateCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,7 +139,8 @@ TEST(RatePlanTest, CameraCountOutsideItsRangeIsClamped) {
     SCOPED_TRACE(c.count);
     TRecordSettings s;
     s.CameraCount = c.count;
-    for (auto &cam : s.Cameras) cam = {false, calc::amNormal};
+    for (auto &cam : s.Cameras)
+      cam = {false, calc::amNormal};
     EXPECT_EQ(calc::CamerasInUse(s), c.inUse);
     EXPECT_EQ(calc::CountAlarmModes(s).Other, c.inUse);
   }
@@ -167,18 +161,22 @@ TEST(RatePlanTest, ImageSizeByFirmwareAndQuality) {
     int quality;
     std::uint32_t size;
   } cases[] = {
-      {calc::fv144A, calc::rqBest, 40},      {calc::fv144A, calc::rqHigh, 32},
-      {calc::fv144A, calc::rqStandard, 24},  {calc::fv144A, calc::rqBasic, 16},
-      {calc::fv153AUp, calc::rqBest, 40},    {calc::fv153AUp, calc::rqHigh, 28},
-      {calc::fv153AUp, calc::rqStandard, 16}, {calc::fv153AUp, calc::rqBasic, 11},
-      {calc::fv144A, 4, 0},                  {calc::fv153AUp, -1, 0},
+      {calc::fv144A, calc::rqBest, 40},
+      {calc::fv144A, calc::rqHigh, 32},
+      {calc::fv144A, calc::rqStandard, 24},
+      {calc::fv144A, calc::rqBasic, 16},
+      {calc::fv153AUp, calc::rqBest, 40},
+      {calc::fv153AUp, calc::rqHigh, 28},
+      {calc::fv153AUp, calc::rqStandard, 16},
+      {calc::fv153AUp, calc::rqBasic, 11},
+      {calc::fv144A, 4, 0},
+      {calc::fv153AUp, -1, 0},
       {calc::fv153AUp, 99, 0},
       {2, calc::rqHigh, 28}, // any other version is 1.53A & Up
       {-1, calc::rqBasic, 11},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(::testing::Message()
-                 << "version " << c.version << " quality " << c.quality);
+    SCOPED_TRACE(::testing::Message() << "version " << c.version << " quality " << c.quality);
     TRecordSettings s;
     s.Version = static_cast<calc::TFirmwareVersion>(c.version);
     s.NormalRecordQuality = static_cast<calc::TRecordQuality>(c.quality);
@@ -193,10 +191,10 @@ TEST(RatePlanTest, QualityInEffectFollowsTheAlarm) {
     const char *code;
     std::uint32_t size;
   } cases[] = {
-      {"--", 16},   // no alarm: normal quality Standard
-      {"N-", 40},   // an alarm-active NORMAL camera switches to alarm quality
+      {"--", 16}, // no alarm: normal quality Standard
+      {"N-", 40}, // an alarm-active NORMAL camera switches to alarm quality
       {"-I", 40},
-      {"-x", 16},   // unticked EXCLUSIVE
+      {"-x", 16}, // unticked EXCLUSIVE
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.code);
@@ -214,16 +212,21 @@ TEST(RatePlanTest, AudioRate) {
     int sampling;
     std::uint32_t rate;
   } cases[] = {
-      {true, calc::auStereo, calc::sr44K, 88}, {true, calc::auMono, calc::sr8K, 8},
-      {true, calc::auStereo, calc::sr8K, 16},  {true, calc::auStereo, calc::sr22K, 44},
-      {true, calc::auMono, calc::sr22K, 22},   {true, calc::auMono, calc::sr44K, 44},
-      {false, calc::auStereo, calc::sr44K, 0}, {true, 2, calc::sr44K, 0},
-      {true, -1, calc::sr22K, 0},              {true, calc::auStereo, 3, 0},
+      {true, calc::auStereo, calc::sr44K, 88},
+      {true, calc::auMono, calc::sr8K, 8},
+      {true, calc::auStereo, calc::sr8K, 16},
+      {true, calc::auStereo, calc::sr22K, 44},
+      {true, calc::auMono, calc::sr22K, 22},
+      {true, calc::auMono, calc::sr44K, 44},
+      {false, calc::auStereo, calc::sr44K, 0},
+      {true, 2, calc::sr44K, 0},
+      {true, -1, calc::sr22K, 0},
+      {true, calc::auStereo, 3, 0},
       {true, calc::auMono, -1, 0},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.enabled << " mode " << c.mode
-                                      << " sampling " << c.sampling);
+    SCOPED_TRACE(::testing::Message()
+                 << c.enabled << " mode " << c.mode << " sampling " << c.sampling);
     TRecordSettings s;
     s.AudioEnabled = c.enabled;
     s.AudioMode = static_cast<calc::TAudioMode>(c.mode);

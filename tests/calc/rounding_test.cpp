@@ -28,12 +28,14 @@ struct RoundCase {
 
 void PrintTo(const RoundCase &c, std::ostream *os) {
   *os << "RoundToDigits(" << calc_test::ShortestText(c.value) << " = " << std::hexfloat << c.value
-      << ", " << c.power << ") gives " << c.expected << std::defaultfloat << " (\"" << c.text << "\")";
+      << ", " << c.power << ") gives " << c.expected << std::defaultfloat << " (\"" << c.text
+      << "\")";
 }
 
 // Named by the value and the power ("1_875_power_minus2").
 std::string RoundCaseName(const ::testing::TestParamInfo<RoundCase> &info) {
-  return calc_test::NameOf(info.param.value) + "_power_" + calc_test::NameOf(std::to_string(info.param.power));
+  return calc_test::NameOf(info.param.value) + "_power_" +
+         calc_test::NameOf(std::to_string(info.param.power));
 }
 
 class RoundToDigitsTest : public ::testing::TestWithParam<RoundCase> {};
@@ -41,8 +43,7 @@ class RoundToDigitsTest : public ::testing::TestWithParam<RoundCase> {};
 TEST_P(RoundToDigitsTest, GivesTheMultipleOfTheFactor) {
   const RoundCase &c = GetParam();
   const double got = calc::RoundToDigits(c.value, c.power);
-  EXPECT_EQ(got, c.expected) << std::hexfloat << got << " expected "
-                             << c.expected;
+  EXPECT_EQ(got, c.expected) << std::hexfloat << got << " expected " << c.expected;
   EXPECT_EQ(calc::FormatGeneral(got), c.text);
 }
 
@@ -63,17 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{-1.875, -2, -0x1.deb851eb851ecp+0, "-1.87"},
         // Decimal values follow their stored double. 0.05 / factor is
         // exactly one half and goes to the even 0.
-        RoundCase{0.05, -1, 0.0, "0"},
-        RoundCase{0.15, -1, 0.1, "0.1"},
+        RoundCase{0.05, -1, 0.0, "0"}, RoundCase{0.15, -1, 0.1, "0.1"},
         RoundCase{0.45, -1, 0x1.999999999999ap-2, "0.4"},
         RoundCase{0.55, -1, 0x1.3333333333334p-1, "0.6"},
         RoundCase{0.65, -1, 0x1.3333333333334p-1, "0.6"},
         RoundCase{0.35, -1, 0x1.3333333333334p-2, "0.3"},
         RoundCase{0.95, -1, 0x1.ccccccccccccdp-1, "0.9"},
-        RoundCase{2.675, -2, 0x1.55c28f5c28f5cp+1, "2.67"},
-        RoundCase{1.005, -2, 1.0, "1"},
-        RoundCase{0.005, -2, 0.0, "0"},
-        RoundCase{0.015, -2, 0.01, "0.01"},
+        RoundCase{2.675, -2, 0x1.55c28f5c28f5cp+1, "2.67"}, RoundCase{1.005, -2, 1.0, "1"},
+        RoundCase{0.005, -2, 0.0, "0"}, RoundCase{0.015, -2, 0.01, "0.01"},
         // The stored disk-size margin 1953 * 0.05 lies just above 97.65.
         RoundCase{0x1.869999999999ap+6, -1, 0x1.86ccccccccccdp+6, "97.7"},
         // The result is n times the factor: 33 * factor is the double just
@@ -81,28 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{3.3068783, -1, 0x1.a666666666667p+1, "3.3"},
         RoundCase{3.3, -1, 0x1.a666666666667p+1, "3.3"},
         RoundCase{60.0 / 7, -2, 0x1.123d70a3d70a4p+3, "8.57"},
-        RoundCase{50.0 / 3, -2, 0x1.0ab851eb851ecp+4, "16.67"},
-        RoundCase{7.5, -2, 7.5, "7.5"},
-        RoundCase{30, -2, 30, "30"},
-        RoundCase{0.04, -1, 0.0, "0"},
-        RoundCase{1e-5, -2, 0.0, "0"},
+        RoundCase{50.0 / 3, -2, 0x1.0ab851eb851ecp+4, "16.67"}, RoundCase{7.5, -2, 7.5, "7.5"},
+        RoundCase{30, -2, 30, "30"}, RoundCase{0.04, -1, 0.0, "0"}, RoundCase{1e-5, -2, 0.0, "0"},
         RoundCase{-2.5, -1, -2.5, "-2.5"},
         RoundCase{123456.789, -2, 0x1.e240ca3d70a3ep+16, "123456.79"},
         // Other powers: exact factors, halves to even.
-        RoundCase{2.5, 0, 2, "2"},
-        RoundCase{3.5, 0, 4, "4"},
-        RoundCase{-2.5, 0, -2, "-2"},
-        RoundCase{25, 1, 20, "20"},
-        RoundCase{1250, 2, 1200, "1200"},
+        RoundCase{2.5, 0, 2, "2"}, RoundCase{3.5, 0, 4, "4"}, RoundCase{-2.5, 0, -2, "-2"},
+        RoundCase{25, 1, 20, "20"}, RoundCase{1250, 2, 1200, "1200"},
         RoundCase{1350, 2, 1400, "1400"},
         // Largest quotients that still fit the signed 64-bit range: 2^63 -
         // 1280 at power -1, 2^63 - 1600 at power -2, and exactly -2^63.
-        RoundCase{0x1.9999999999999p+59, -1, 0x1.9999999999999p+59,
-                  "9.22337203685478E17"},
-        RoundCase{0x1.47ae147ae147ap+56, -2, 0x1.47ae147ae147ap+56,
-                  "9.22337203685477E16"},
-        RoundCase{-0x1.999999999999ap+59, -1, -0x1.999999999999ap+59,
-                  "-9.22337203685478E17"}),
+        RoundCase{0x1.9999999999999p+59, -1, 0x1.9999999999999p+59, "9.22337203685478E17"},
+        RoundCase{0x1.47ae147ae147ap+56, -2, 0x1.47ae147ae147ap+56, "9.22337203685477E16"},
+        RoundCase{-0x1.999999999999ap+59, -1, -0x1.999999999999ap+59, "-9.22337203685478E17"}),
     RoundCaseName);
 
 TEST(RoundToDigitsTest, QuotientOutsideTheSigned64BitRangeIsAnInvalidOperation) {
@@ -124,11 +113,9 @@ TEST(RoundToDigitsTest, QuotientOutsideTheSigned64BitRangeIsAnInvalidOperation) 
       {nan, -1},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(::testing::Message() << std::hexfloat << c.value << " at "
-                                      << c.power);
-    EXPECT_TRUE(FailsWith<calc::EInvalidOp>(
-        [&] { calc::RoundToDigits(c.value, c.power); },
-        "Invalid floating point operation"));
+    SCOPED_TRACE(::testing::Message() << std::hexfloat << c.value << " at " << c.power);
+    EXPECT_TRUE(FailsWith<calc::EInvalidOp>([&] { calc::RoundToDigits(c.value, c.power); },
+                                            "Invalid floating point operation"));
   }
 }
 
@@ -144,14 +131,14 @@ TEST(TruncToInt32Test, TruncatesTowardZeroAndKeepsTheLow32Bits) {
       {-2.9L, -2},
       {0.999999999L, 0},
       {2147483647.75L, 2147483647},
-      {2147483648.0L, -2147483647 - 1},          // 2^31 wraps
-      {3000000000.5L, -1294967296},              // 3e9 - 2^32
-      {4294967301.0L, 5},                        // 2^32 + 5
-      {-4294967297.0L, -1},                      // -(2^32 + 1)
-      {-2147483649.0L, 2147483647},              // -(2^31 + 1)
-      {9223372036854774784.0L, -1024},           // 2^63 - 1024
-      {0x1p63L, 0},                              // outside: -2^63
-      {-0x1p63L, 0},                             // exactly -2^63
+      {2147483648.0L, -2147483647 - 1}, // 2^31 wraps
+      {3000000000.5L, -1294967296},     // 3e9 - 2^32
+      {4294967301.0L, 5},               // 2^32 + 5
+      {-4294967297.0L, -1},             // -(2^32 + 1)
+      {-2147483649.0L, 2147483647},     // -(2^31 + 1)
+      {9223372036854774784.0L, -1024},  // 2^63 - 1024
+      {0x1p63L, 0},                     // outside: -2^63
+      {-0x1p63L, 0},                    // exactly -2^63
       {1e19L, 0},
       {-1e30L, 0},
       {inf, 0},
@@ -195,8 +182,8 @@ TEST(StoreDoubleTest, BeyondTheDoubleRangeOverflows) {
   };
   for (long double value : cases) {
     SCOPED_TRACE(::testing::Message() << value);
-    EXPECT_TRUE(FailsWith<calc::EOverflow>(
-        [&] { calc::StoreDouble(Ext(value)); }, "Floating point overflow"));
+    EXPECT_TRUE(FailsWith<calc::EOverflow>([&] { calc::StoreDouble(Ext(value)); },
+                                           "Floating point overflow"));
   }
 }
 

@@ -80,10 +80,8 @@ TEST(MarginFactorTest, FollowsTheAlarmQualityAndFirmware) {
       {-1, calc::fv153AUp, 0.05},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(::testing::Message()
-                 << "quality " << c.quality << " version " << c.version);
-    EXPECT_EQ(calc::MarginFactor(AlarmQuality(Defaults(), c.quality, c.version)),
-              c.factor);
+    SCOPED_TRACE(::testing::Message() << "quality " << c.quality << " version " << c.version);
+    EXPECT_EQ(calc::MarginFactor(AlarmQuality(Defaults(), c.quality, c.version)), c.factor);
   }
   // The normal quality does not matter, even with no alarm in effect.
   TRecordSettings s = Defaults();
@@ -109,37 +107,32 @@ TEST(ComputeRecordTimeTest, DaysHoursAndMargin) {
   const RecordTimeCase cases[] = {
       {"defaults", Defaults(), 10, "0", "3.3", "0.2"},
       {"PAL stereo 44K (788)", PalStereo44(), 500, "7", "8.3", "8.8"},
-      {"alarm quality Basic, no alarm",
-       AlarmQuality(Defaults(), calc::rqBasic, calc::fv153AUp), 10, "0", "3.3",
-       "0.7"},
+      {"alarm quality Basic, no alarm", AlarmQuality(Defaults(), calc::rqBasic, calc::fv153AUp), 10,
+       "0", "3.3", "0.7"},
       {"alarm quality Basic on 1.44A (data rate 960)",
-       AlarmQuality(Defaults(), calc::rqBasic, calc::fv144A), 10, "0", "2.9",
-       "0.1"},
-      {"alarm quality Basic, other version",
-       AlarmQuality(Defaults(), calc::rqBasic, 5), 10, "0", "3.3", "0.7"},
-      {"unlisted alarm quality", AlarmQuality(Defaults(), 7, calc::fv153AUp),
-       10, "0", "3.3", "0.2"},
+       AlarmQuality(Defaults(), calc::rqBasic, calc::fv144A), 10, "0", "2.9", "0.1"},
+      {"alarm quality Basic, other version", AlarmQuality(Defaults(), calc::rqBasic, 5), 10, "0",
+       "3.3", "0.7"},
+      {"unlisted alarm quality", AlarmQuality(Defaults(), 7, calc::fv153AUp), 10, "0", "3.3",
+       "0.2"},
       // Remainder rounded after the whole days are taken off.
       {"remainder shows 24", Defaults(), 508, "6", "24", "8.4"},
       // Exactly 375 hours; margin 18.75 rounds down.
       {"1134 GB", Defaults(), 1134, "15", "15", "18.7"},
       // Exactly 18.75 hours.
       {"data rate 400", Normal(10, calc::rqBest), 27, "0", "18.7", "0.9"},
-      {"one interleaved alarm of four (1680)", WithCameras("I---"), 10, "0",
-       "1.7", "0.1"},
+      {"one interleaved alarm of four (1680)", WithCameras("I---"), 10, "0", "1.7", "0.1"},
       {"mixed alarm modes (1680)", WithCameras("ID-N"), 10, "0", "1.7", "0.1"},
       {"zero disk", Defaults(), 0, "0", "0", "0"},
       {"one GB", Defaults(), 1, "0", "0.3", "0"},
-      {"largest typed disk, smallest data rate (11)",
-       Normal(1, calc::rqBasic), 99999, "105217", "19.3", "126261.4"},
-      {"largest typed disk, largest data rate", MostData(), 99999, "465",
-       "4.6", "558.2"},
-      {"audio only (8)", AudioOnly(calc::auMono, calc::sr8K), 1, "1", "10.7",
-       "1.7"},
+      {"largest typed disk, smallest data rate (11)", Normal(1, calc::rqBasic), 99999, "105217",
+       "19.3", "126261.4"},
+      {"largest typed disk, largest data rate", MostData(), 99999, "465", "4.6", "558.2"},
+      {"audio only (8)", AudioOnly(calc::auMono, calc::sr8K), 1, "1", "10.7", "1.7"},
       // Pasted size: 3106891850 whole days wrap to a negative 32-bit value,
       // and so does 24 times it.
-      {"largest disk at data rate 8", AudioOnly(calc::auMono, calc::sr8K),
-       2147483647, "-1188075446", "73014444041.7", "3728270220.5"},
+      {"largest disk at data rate 8", AudioOnly(calc::auMono, calc::sr8K), 2147483647,
+       "-1188075446", "73014444041.7", "3728270220.5"},
   };
   for (const RecordTimeCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,8 +155,7 @@ TEST(ComputeRecordTimeTest, DaysHoursAndMargin) {
 
 TEST(ComputeRecordTimeTest, DecimalSeparator) {
   const TRecordSettings s = WithDisk(Defaults(), 10);
-  const calc::TStorageResult r =
-      calc::ComputeRecordTime(s, calc::ComputeRatePlan(s), ',');
+  const calc::TStorageResult r = calc::ComputeRecordTime(s, calc::ComputeRatePlan(s), ',');
   EXPECT_EQ(r.DaysText, "0");
   EXPECT_EQ(r.HoursText, "3,3");
   EXPECT_EQ(r.HoursLabel, "Hr(s) [+/- 0,2 Hr(s)]");
@@ -175,19 +167,17 @@ TEST(ComputeRecordTimeTest, ZeroDataRate) {
   const calc::TRatePlan plan = calc::ComputeRatePlan(s);
   ASSERT_EQ(plan.DataRate, 0u);
   s.DiskSizeGB = 10;
-  EXPECT_TRUE(FailsWith<calc::EZeroDivide>(
-      [&] { calc::ComputeRecordTime(s, plan); },
-      "Floating point division by zero"));
+  EXPECT_TRUE(FailsWith<calc::EZeroDivide>([&] { calc::ComputeRecordTime(s, plan); },
+                                           "Floating point division by zero"));
   s.DiskSizeGB = 0;
-  EXPECT_TRUE(FailsWith<calc::EInvalidOp>(
-      [&] { calc::ComputeRecordTime(s, plan); },
-      "Invalid floating point operation"));
+  EXPECT_TRUE(FailsWith<calc::EInvalidOp>([&] { calc::ComputeRecordTime(s, plan); },
+                                          "Invalid floating point operation"));
   // An unlisted quality gives image size 0 and the same failure.
   TRecordSettings q = WithDisk(Defaults(), 99999);
   q.NormalRecordQuality = static_cast<calc::TRecordQuality>(4);
-  EXPECT_TRUE(FailsWith<calc::EZeroDivide>(
-      [&] { calc::ComputeRecordTime(q, calc::ComputeRatePlan(q)); },
-      "Floating point division by zero"));
+  EXPECT_TRUE(
+      FailsWith<calc::EZeroDivide>([&] { calc::ComputeRecordTime(q, calc::ComputeRatePlan(q)); },
+                                   "Floating point division by zero"));
 }
 
 TEST(ComputeRecordTimeTest, NegativeDiskSizeIsRefused) {
@@ -197,20 +187,17 @@ TEST(ComputeRecordTimeTest, NegativeDiskSizeIsRefused) {
   } cases[] = {
       {-1, "'-1' is not a valid disk size: it must not be negative"},
       {-10, "'-10' is not a valid disk size: it must not be negative"},
-      {-2147483647 - 1,
-       "'-2147483648' is not a valid disk size: it must not be negative"},
+      {-2147483647 - 1, "'-2147483648' is not a valid disk size: it must not be negative"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.gb);
     TRecordSettings s = WithDisk(Defaults(), c.gb);
     EXPECT_TRUE(FailsWith<calc::EConvertError>(
-        [&] { calc::ComputeRecordTime(s, calc::ComputeRatePlan(s)); },
-        c.message));
+        [&] { calc::ComputeRecordTime(s, calc::ComputeRatePlan(s)); }, c.message));
     // Refused before anything is computed: also with a data rate of 0.
     s.NormalRecordRate = 0;
     EXPECT_TRUE(FailsWith<calc::EConvertError>(
-        [&] { calc::ComputeRecordTime(s, calc::ComputeRatePlan(s)); },
-        c.message));
+        [&] { calc::ComputeRecordTime(s, calc::ComputeRatePlan(s)); }, c.message));
   }
 }
 
@@ -237,12 +224,10 @@ TEST(ComputeDiskSizeTest, GigabytesAndMargin) {
   const DiskSizeCase cases[] = {
       {"defaults, 1 day", Defaults(), 1, 0, "72", "3.6"},
       {"30 days 12 hours", Defaults(), 30, 12, "2213", "110.7"},
-      {"alarm quality Basic, no alarm",
-       AlarmQuality(Defaults(), calc::rqBasic, calc::fv153AUp), 1, 0, "72",
-       "14.5"},
-      {"alarm quality Basic on 1.44A (960)",
-       AlarmQuality(Defaults(), calc::rqBasic, calc::fv144A), 1, 0, "82",
-       "4.1"},
+      {"alarm quality Basic, no alarm", AlarmQuality(Defaults(), calc::rqBasic, calc::fv153AUp), 1,
+       0, "72", "14.5"},
+      {"alarm quality Basic on 1.44A (960)", AlarmQuality(Defaults(), calc::rqBasic, calc::fv144A),
+       1, 0, "82", "4.1"},
       // Size exactly 1953; the stored margin lies just above 97.65.
       {"PAL 32 days 7 hours", pal, 32, 7, "1953", "97.7"},
       {"largest typed values", MostData(), 99999, 23, "21496311", "1074815.6"},
@@ -252,19 +237,15 @@ TEST(ComputeDiskSizeTest, GigabytesAndMargin) {
       {"23 hours", Defaults(), 0, 23, "69", "3.5"},
       {"nothing", Defaults(), 0, 0, "0", "0"},
       {"negative zero days", Defaults(), -0.0, 0, "0", "0"},
-      {"audio only (88)", AudioOnly(calc::auStereo, calc::sr44K), 1, 0, "7",
-       "0.4"},
+      {"audio only (88)", AudioOnly(calc::auStereo, calc::sr44K), 1, 0, "7", "0.4"},
       {"data rate 0", Normal(0, calc::rqHigh), 1, 0, "0", "0"},
       // Pasted days: above the threshold, margin from the untruncated size.
       {"a million days", Defaults(), 1e6, 0, "> 30000000", "3628800"},
       {"1e15 days", Defaults(), 1e15, 0, "> 30000000", "3.6288E15"},
       // Days giving a size of exactly 30,000,000 and its two neighbours.
-      {"size exactly 30000000", Defaults(), 0x1.93abf2747c9d2p+18, 0,
-       "30000000", "1500000"},
-      {"size just above 30000000", Defaults(), 0x1.93abf2747c9d3p+18, 0,
-       "> 30000000", "1500000"},
-      {"size just below 30000000", Defaults(), 0x1.93abf2747c9d1p+18, 0,
-       "29999999", "1500000"},
+      {"size exactly 30000000", Defaults(), 0x1.93abf2747c9d2p+18, 0, "30000000", "1500000"},
+      {"size just above 30000000", Defaults(), 0x1.93abf2747c9d3p+18, 0, "> 30000000", "1500000"},
+      {"size just below 30000000", Defaults(), 0x1.93abf2747c9d1p+18, 0, "29999999", "1500000"},
   };
   for (const DiskSizeCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -286,8 +267,7 @@ TEST(ComputeDiskSizeTest, GigabytesAndMargin) {
 
 TEST(ComputeDiskSizeTest, DecimalSeparator) {
   const TRecordSettings s = WithTime(Defaults(), 1, 0);
-  const calc::TStorageResult r =
-      calc::ComputeDiskSize(s, calc::ComputeRatePlan(s), ',');
+  const calc::TStorageResult r = calc::ComputeDiskSize(s, calc::ComputeRatePlan(s), ',');
   EXPECT_EQ(r.DiskText, "72");
   EXPECT_EQ(r.DiskLabel, "GB(s) [+/- 3,6 GB(s)]");
 }
@@ -295,9 +275,9 @@ TEST(ComputeDiskSizeTest, DecimalSeparator) {
 TEST(ComputeDiskSizeTest, PastedDaysBeyondTheArithmetic) {
   // The margin 3.6e18 divided by 0.1 leaves the 64-bit range.
   const TRecordSettings huge = WithTime(Defaults(), 1e18, 0);
-  EXPECT_TRUE(FailsWith<calc::EInvalidOp>(
-      [&] { calc::ComputeDiskSize(huge, calc::ComputeRatePlan(huge)); },
-      "Invalid floating point operation"));
+  EXPECT_TRUE(
+      FailsWith<calc::EInvalidOp>([&] { calc::ComputeDiskSize(huge, calc::ComputeRatePlan(huge)); },
+                                  "Invalid floating point operation"));
   // One power of ten less still rounds.
   const TRecordSettings large = WithTime(Defaults(), 1e17, 0);
   EXPECT_EQ(calc::ComputeDiskSize(large, calc::ComputeRatePlan(large)).DiskLabel,
@@ -307,8 +287,7 @@ TEST(ComputeDiskSizeTest, PastedDaysBeyondTheArithmetic) {
     SCOPED_TRACE(days);
     const TRecordSettings s = WithTime(Defaults(), days, 0);
     EXPECT_TRUE(FailsWith<calc::EOverflow>(
-        [&] { calc::ComputeDiskSize(s, calc::ComputeRatePlan(s)); },
-        "Floating point overflow"));
+        [&] { calc::ComputeDiskSize(s, calc::ComputeRatePlan(s)); }, "Floating point overflow"));
   }
 }
 
@@ -320,25 +299,19 @@ TEST(ComputeDiskSizeTest, NegativeDaysAreRefused) {
     const char *message;
   } cases[] = {
       {-1, '.', "'-1' is not a valid number of days: it must not be negative"},
-      {-0.5, '.',
-       "'-0.5' is not a valid number of days: it must not be negative"},
-      {-1.5, ',',
-       "'-1,5' is not a valid number of days: it must not be negative"},
-      {-1e-300, '.',
-       "'-1E-300' is not a valid number of days: it must not be negative"},
-      {-inf, '.',
-       "'-INF' is not a valid number of days: it must not be negative"},
+      {-0.5, '.', "'-0.5' is not a valid number of days: it must not be negative"},
+      {-1.5, ',', "'-1,5' is not a valid number of days: it must not be negative"},
+      {-1e-300, '.', "'-1E-300' is not a valid number of days: it must not be negative"},
+      {-inf, '.', "'-INF' is not a valid number of days: it must not be negative"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.message);
     TRecordSettings s = WithTime(Defaults(), c.days, 0);
     EXPECT_TRUE(FailsWith<calc::EConvertError>(
-        [&] { calc::ComputeDiskSize(s, calc::ComputeRatePlan(s), c.separator); },
-        c.message));
+        [&] { calc::ComputeDiskSize(s, calc::ComputeRatePlan(s), c.separator); }, c.message));
     s.NormalRecordRate = 0; // refused before anything is computed
     EXPECT_TRUE(FailsWith<calc::EConvertError>(
-        [&] { calc::ComputeDiskSize(s, calc::ComputeRatePlan(s), c.separator); },
-        c.message));
+        [&] { calc::ComputeDiskSize(s, calc::ComputeRatePlan(s), c.separator); }, c.message));
   }
 }
 

@@ -17,8 +17,7 @@ namespace calc_test {
 
 // Settings with the cameras of a camera code (tests/camera_code.h); an
 // unknown letter fails the test.
-inline calc::TRecordSettings WithCameras(calc::TRecordSettings s,
-                                         std::string_view code) {
+inline calc::TRecordSettings WithCameras(calc::TRecordSettings s, std::string_view code) {
   try {
     return camera_code::WithCameras(s, code);
   } catch (const std::invalid_argument &e) {
@@ -40,9 +39,12 @@ inline calc::Extended Ext(long double v) {
   return calc::Extended::FromLongDouble(v);
 #else
   using calc::SoftExtended;
-  if (std::isnan(v)) return SoftExtended::DefaultNaN();
-  if (std::isinf(v)) return SoftExtended::Infinity(v < 0);
-  if (v == 0) return std::signbit(v) ? -SoftExtended(0) : SoftExtended(0);
+  if (std::isnan(v))
+    return SoftExtended::DefaultNaN();
+  if (std::isinf(v))
+    return SoftExtended::Infinity(v < 0);
+  if (v == 0)
+    return std::signbit(v) ? -SoftExtended(0) : SoftExtended(0);
   int exponent = 0;
   const long double fraction = std::frexp(std::fabs(v), &exponent); // in [0.5, 1)
   const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
@@ -58,12 +60,12 @@ template <class E, class Fn>
   try {
     fn();
   } catch (const E &e) {
-    if (e.what() == message) return ::testing::AssertionSuccess();
+    if (e.what() == message)
+      return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "message \"" << e.what() << "\", expected \"" << message << "\"";
   } catch (const std::exception &e) {
-    return ::testing::AssertionFailure()
-           << "wrong error class, message \"" << e.what() << "\"";
+    return ::testing::AssertionFailure() << "wrong error class, message \"" << e.what() << "\"";
   } catch (...) {
     return ::testing::AssertionFailure() << "non-standard exception";
   }

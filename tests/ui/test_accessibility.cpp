@@ -97,23 +97,38 @@ private slots:
   void names_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("RB_V2") << "RB_V2" << "Version 1.53A & Up";
-    QTest::newRow("ComboBox7") << "ComboBox7" << "TV Standard";
-    QTest::newRow("CheckBox1 by its caption") << "CheckBox1" << "Enable Audio";
-    QTest::newRow("ComboBox5") << "ComboBox5" << "Normal Record Rate in images per second";
+    QTest::newRow("RB_V2") << "RB_V2"
+                           << "Version 1.53A & Up";
+    QTest::newRow("ComboBox7") << "ComboBox7"
+                               << "TV Standard";
+    QTest::newRow("CheckBox1 by its caption") << "CheckBox1"
+                                              << "Enable Audio";
+    QTest::newRow("ComboBox5") << "ComboBox5"
+                               << "Normal Record Rate in images per second";
     QTest::newRow("ComboBox5's typed field") << "ComboBox5 field"
                                              << "Normal Record Rate in images per second";
-    QTest::newRow("AButton by its caption") << "AButton" << "Calculate";
-    QTest::newRow("Edit_Day") << "Edit_Day" << "Record Time days";
-    QTest::newRow("Edit_Hr") << "Edit_Hr" << "Record Time hours";
-    QTest::newRow("ComBox_Hr") << "ComBox_Hr" << "Record Time hours";
-    QTest::newRow("Edit_HDD") << "Edit_HDD" << "HDD Size in GB";
-    QTest::newRow("first row mode") << "CamModeBox1" << "CAM1 alarm record mode";
-    QTest::newRow("third row mode") << "CamModeBox3" << "CAM3 alarm record mode";
-    QTest::newRow("third row alarm") << "CamAlarmBox3" << "CAM3 alarm active";
-    QTest::newRow("third row rate") << "CamRateEdit3" << "CAM3 images per second";
-    QTest::newRow("last row alarm") << "CamAlarmBox16" << "CAM16 alarm active";
-    QTest::newRow("last row rate") << "CamRateEdit16" << "CAM16 images per second";
+    QTest::newRow("AButton by its caption") << "AButton"
+                                            << "Calculate";
+    QTest::newRow("Edit_Day") << "Edit_Day"
+                              << "Record Time days";
+    QTest::newRow("Edit_Hr") << "Edit_Hr"
+                             << "Record Time hours";
+    QTest::newRow("ComBox_Hr") << "ComBox_Hr"
+                               << "Record Time hours";
+    QTest::newRow("Edit_HDD") << "Edit_HDD"
+                              << "HDD Size in GB";
+    QTest::newRow("first row mode") << "CamModeBox1"
+                                    << "CAM1 alarm record mode";
+    QTest::newRow("third row mode") << "CamModeBox3"
+                                    << "CAM3 alarm record mode";
+    QTest::newRow("third row alarm") << "CamAlarmBox3"
+                                     << "CAM3 alarm active";
+    QTest::newRow("third row rate") << "CamRateEdit3"
+                                    << "CAM3 images per second";
+    QTest::newRow("last row alarm") << "CamAlarmBox16"
+                                    << "CAM16 alarm active";
+    QTest::newRow("last row rate") << "CamRateEdit16"
+                                   << "CAM16 images per second";
   }
   void names() {
     QFETCH(QString, control);
@@ -156,8 +171,7 @@ private slots:
       const QString name = NameOf(control).trimmed();
       QVERIFY2(!name.isEmpty(), qPrintable(control->objectName() + " has no name"));
       if (qobject_cast<QComboBox *>(control))
-        QVERIFY2(!LabelsOf(control).isEmpty(),
-                 qPrintable(control->objectName() + " has no label"));
+        QVERIFY2(!LabelsOf(control).isEmpty(), qPrintable(control->objectName() + " has no label"));
       if (control->focusPolicy() != Qt::NoFocus) {
         QVERIFY2(!focusableNames.contains(name), qPrintable("two controls are named " + name));
         focusableNames << name;

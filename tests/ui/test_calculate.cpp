@@ -110,14 +110,22 @@ private slots:
     QTest::addColumn<bool>("diskSize");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("message");
-    QTest::newRow("letters in the disk size") << false << "12a" << "'12a' is not a valid integer value.";
-    QTest::newRow("blank after the disk size") << false << "42 " << "'42 ' is not a valid integer value.";
-    QTest::newRow("negative disk size") << false << "-1"
-                                        << "'-1' is not a valid disk size: it must not be negative.";
-    QTest::newRow("days beyond a double") << true << "1e400" << "Floating point overflow.";
-    QTest::newRow("days too large for the margin") << true << "1e18" << "Invalid floating point operation.";
-    QTest::newRow("letters in the days") << true << "1x" << "'1x' is not a valid floating point value.";
-    QTest::newRow("negative days") << true << "-2" << "'-2' is not a valid number of days: it must not be negative.";
+    QTest::newRow("letters in the disk size") << false << "12a"
+                                              << "'12a' is not a valid integer value.";
+    QTest::newRow("blank after the disk size") << false << "42 "
+                                               << "'42 ' is not a valid integer value.";
+    QTest::newRow("negative disk size")
+        << false << "-1"
+        << "'-1' is not a valid disk size: it must not be negative.";
+    QTest::newRow("days beyond a double") << true << "1e400"
+                                          << "Floating point overflow.";
+    QTest::newRow("days too large for the margin") << true << "1e18"
+                                                   << "Invalid floating point operation.";
+    QTest::newRow("letters in the days") << true << "1x"
+                                         << "'1x' is not a valid floating point value.";
+    QTest::newRow("negative days")
+        << true << "-2"
+        << "'-2' is not a valid number of days: it must not be negative.";
   }
   void errorsKeepThePreviousResults() {
     QFETCH(bool, diskSize);
@@ -154,9 +162,18 @@ private slots:
     QTest::addColumn<QString>("hours");
     QTest::addColumn<QString>("margin");
     QTest::addColumn<QString>("cam1");
-    QTest::newRow("25") << "25" << "4" << "Hr(s) [+/- 0.2 Hr(s)]" << "25";
-    QTest::newRow("5") << "5" << "19.8" << "Hr(s) [+/- 1 Hr(s)]" << "5";
-    QTest::newRow("60, capped") << "60" << "3.3" << "Hr(s) [+/- 0.2 Hr(s)]" << "30";
+    QTest::newRow("25") << "25"
+                        << "4"
+                        << "Hr(s) [+/- 0.2 Hr(s)]"
+                        << "25";
+    QTest::newRow("5") << "5"
+                       << "19.8"
+                       << "Hr(s) [+/- 1 Hr(s)]"
+                       << "5";
+    QTest::newRow("60, capped") << "60"
+                                << "3.3"
+                                << "Hr(s) [+/- 0.2 Hr(s)]"
+                                << "30";
   }
   void typedRate() {
     QFETCH(QString, typed);

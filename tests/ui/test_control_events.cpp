@@ -7,9 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMenuBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -135,7 +135,7 @@ private slots:
     QVERIFY(second->isChecked());
     QVERIFY(!first->isChecked());
     QCOMPARE(secondRuns, 1);
-    QCOMPARE(firstRuns, 0); // losing the check runs nothing
+    QCOMPARE(firstRuns, 0);  // losing the check runs nothing
     first->setChecked(true); // by code
     QCOMPARE(firstRuns, 1);
     QCOMPARE(secondRuns, 1);

@@ -35,16 +35,26 @@ private slots:
   void applicationTitle_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("cut at the first full stop") << R"(C:\TOOLS\CALC.V2.EXE)" << "Calc";
-    QTest::newRow("first character keeps its case") << "/usr/bin/calculator" << "calculator";
-    QTest::newRow("the rest lower case") << "/opt/rc/Record-CALCULATOR" << "Record-calculator";
-    QTest::newRow("program of this project") << "/build/app/Calculator" << "Calculator";
-    QTest::newRow("full stop in a folder name") << "/home/v1.2/PROG" << "Prog";
-    QTest::newRow("mixed separators") << R"(D:\a/b\XY.Z)" << "Xy";
-    QTest::newRow("no folder") << "TOOL.EXE" << "Tool";
-    QTest::newRow("non-ASCII letters") << "/x/ÉCOLE.BIN" << "École";
-    QTest::newRow("name starting with a full stop") << "/x/.HIDDEN" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("cut at the first full stop") << R"(C:\TOOLS\CALC.V2.EXE)"
+                                                << "Calc";
+    QTest::newRow("first character keeps its case") << "/usr/bin/calculator"
+                                                    << "calculator";
+    QTest::newRow("the rest lower case") << "/opt/rc/Record-CALCULATOR"
+                                         << "Record-calculator";
+    QTest::newRow("program of this project") << "/build/app/Calculator"
+                                             << "Calculator";
+    QTest::newRow("full stop in a folder name") << "/home/v1.2/PROG"
+                                                << "Prog";
+    QTest::newRow("mixed separators") << R"(D:\a/b\XY.Z)"
+                                      << "Xy";
+    QTest::newRow("no folder") << "TOOL.EXE"
+                               << "Tool";
+    QTest::newRow("non-ASCII letters") << "/x/ÉCOLE.BIN"
+                                       << "École";
+    QTest::newRow("name starting with a full stop") << "/x/.HIDDEN"
+                                                    << "";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void applicationTitle() {
     QFETCH(QString, path);
@@ -52,9 +62,7 @@ private slots:
     QCOMPARE(ApplicationTitleFromPath(path), title);
   }
 
-  void runningProgramTitle() {
-    QCOMPARE(ApplicationTitle(), QString("test_error_display"));
-  }
+  void runningProgramTitle() { QCOMPARE(ApplicationTitle(), QString("test_error_display")); }
 
   void fullStop_data() {
     QTest::addColumn<QString>("message");
@@ -63,18 +71,30 @@ private slots:
                             << "Floating point division by zero.";
     QTest::newRow("quote at the end") << "'12a' is not a valid integer value"
                                       << "'12a' is not a valid integer value.";
-    QTest::newRow("question mark (63)") << "Why?" << "Why?.";
-    QTest::newRow("digit (48)") << "code 7" << "code 7.";
-    QTest::newRow("slash (47)") << "a/" << "a/.";
-    QTest::newRow("full stop (46)") << "Done." << "Done.";
-    QTest::newRow("hyphen (45)") << "x -" << "x -";
-    QTest::newRow("exclamation mark (33)") << "Stop!" << "Stop!";
-    QTest::newRow("closing parenthesis (41)") << "(see above)" << "(see above)";
-    QTest::newRow("double quote (34)") << "say \"hi\"" << "say \"hi\"";
-    QTest::newRow("single quote (39)") << "'x'" << "'x'";
-    QTest::newRow("blank (32)") << "trailing " << "trailing ";
-    QTest::newRow("non-ASCII") << "Größe ü" << "Größe ü.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("question mark (63)") << "Why?"
+                                        << "Why?.";
+    QTest::newRow("digit (48)") << "code 7"
+                                << "code 7.";
+    QTest::newRow("slash (47)") << "a/"
+                                << "a/.";
+    QTest::newRow("full stop (46)") << "Done."
+                                    << "Done.";
+    QTest::newRow("hyphen (45)") << "x -"
+                                 << "x -";
+    QTest::newRow("exclamation mark (33)") << "Stop!"
+                                           << "Stop!";
+    QTest::newRow("closing parenthesis (41)") << "(see above)"
+                                              << "(see above)";
+    QTest::newRow("double quote (34)") << "say \"hi\""
+                                       << "say \"hi\"";
+    QTest::newRow("single quote (39)") << "'x'"
+                                       << "'x'";
+    QTest::newRow("blank (32)") << "trailing "
+                                << "trailing ";
+    QTest::newRow("non-ASCII") << "Größe ü"
+                               << "Größe ü.";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void fullStop() {
     QFETCH(QString, message);
@@ -89,8 +109,8 @@ private slots:
     QTest::newRow("EZeroDivide") << std::make_exception_ptr(calc::EZeroDivide()) << true
                                  << "Floating point division by zero.";
     QTest::newRow("EConvertError")
-        << std::make_exception_ptr(calc::EConvertError("'' is not a valid integer value"))
-        << true << "'' is not a valid integer value.";
+        << std::make_exception_ptr(calc::EConvertError("'' is not a valid integer value")) << true
+        << "'' is not a valid integer value.";
     QTest::newRow("Exception ending in a full stop")
         << std::make_exception_ptr(calc::Exception("Done.")) << true << "Done.";
     QTest::newRow("Exception with an empty message")
@@ -98,8 +118,8 @@ private slots:
     QTest::newRow("EAbort is silent") << std::make_exception_ptr(calc::EAbort()) << false << "";
     QTest::newRow("std::exception: empty text")
         << std::make_exception_ptr(std::runtime_error("internal")) << true << "";
-    QTest::newRow("not an exception class: empty text") << std::make_exception_ptr(42) << true
-                                                         << "";
+    QTest::newRow("not an exception class: empty text")
+        << std::make_exception_ptr(42) << true << "";
   }
   void errorText() {
     QFETCH(std::exception_ptr, error);

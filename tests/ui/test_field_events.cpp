@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -38,13 +38,13 @@ private slots:
     QTest::newRow("9") << int(Qt::Key_9) << plain << "9" << digit;
     QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << digit;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << plain << "\b" << digit;
-    QTest::newRow("Shift+Backspace") << int(Qt::Key_Backspace) << int(Qt::ShiftModifier) << "\b"
-                                     << digit;
+    QTest::newRow("Shift+Backspace")
+        << int(Qt::Key_Backspace) << int(Qt::ShiftModifier) << "\b" << digit;
     QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl << "\x7f" << other;
     QTest::newRow("letter") << int(Qt::Key_A) << plain << "a" << other;
     QTest::newRow("blank") << int(Qt::Key_Space) << plain << " " << other;
-    QTest::newRow("Shift+5 types %") << int(Qt::Key_Percent) << int(Qt::ShiftModifier) << "%"
-                                     << other;
+    QTest::newRow("Shift+5 types %")
+        << int(Qt::Key_Percent) << int(Qt::ShiftModifier) << "%" << other;
     QTest::newRow("full stop") << int(Qt::Key_Period) << plain << "." << other;
     QTest::newRow("Return") << int(Qt::Key_Return) << plain << "\r" << other;
     QTest::newRow("Return without text") << int(Qt::Key_Return) << plain << "" << other;
@@ -53,8 +53,8 @@ private slots:
     QTest::newRow("e acute") << int(Qt::Key_Eacute) << plain << QString(QChar(0xe9)) << other;
     QTest::newRow("Arabic-Indic digit three")
         << int(Qt::Key_unknown) << plain << QString(QChar(0x0663)) << other;
-    QTest::newRow("fullwidth digit one") << int(Qt::Key_unknown) << plain << QString(QChar(0xff11))
-                                         << other;
+    QTest::newRow("fullwidth digit one")
+        << int(Qt::Key_unknown) << plain << QString(QChar(0xff11)) << other;
     QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << "\x16" << other;
     QTest::newRow("Ctrl+V without text") << int(Qt::Key_V) << ctrl << "" << other;
     QTest::newRow("Ctrl+X without text") << int(Qt::Key_X) << ctrl << "" << other;

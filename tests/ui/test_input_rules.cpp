@@ -154,39 +154,55 @@ private slots:
     const int ctrl = Qt::ControlModifier;
     const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
     // Typed characters other than digits are refused and leave it read-only.
-    row("letter") << false << false << int(Qt::Key_X) << plain << "" << "42" << true;
-    row("blank") << false << false << int(Qt::Key_Space) << plain << "" << "42" << true;
-    row("minus") << false << false << int(Qt::Key_Minus) << plain << "" << "42" << true;
-    row("full stop") << false << false << int(Qt::Key_Period) << plain << "" << "42" << true;
-    row("comma") << false << false << int(Qt::Key_Comma) << plain << "" << "42" << true;
-    row("Return") << false << false << int(Qt::Key_Return) << plain << "" << "42" << true;
-    row("Esc") << false << false << int(Qt::Key_Escape) << plain << "" << "42" << true;
-    row("e acute") << false << false << int(Qt::Key_Eacute) << plain << QString(QChar(0xe9))
-                   << "42" << true;
+    row("letter") << false << false << int(Qt::Key_X) << plain << ""
+                  << "42" << true;
+    row("blank") << false << false << int(Qt::Key_Space) << plain << ""
+                 << "42" << true;
+    row("minus") << false << false << int(Qt::Key_Minus) << plain << ""
+                 << "42" << true;
+    row("full stop") << false << false << int(Qt::Key_Period) << plain << ""
+                     << "42" << true;
+    row("comma") << false << false << int(Qt::Key_Comma) << plain << ""
+                 << "42" << true;
+    row("Return") << false << false << int(Qt::Key_Return) << plain << ""
+                  << "42" << true;
+    row("Esc") << false << false << int(Qt::Key_Escape) << plain << ""
+               << "42" << true;
+    row("e acute") << false << false << int(Qt::Key_Eacute) << plain << QString(QChar(0xe9)) << "42"
+                   << true;
     row("Arabic-Indic digit") << false << false << int(Qt::Key_unknown) << plain
                               << QString(QChar(0x0663)) << "42" << true;
-    row("Ctrl+V") << false << false << int(Qt::Key_V) << ctrl << "" << "42" << true;
-    row("Ctrl+X") << false << false << int(Qt::Key_X) << ctrl << "" << "42" << true;
-    row("Ctrl+Z") << false << false << int(Qt::Key_Z) << ctrl << "" << "42" << true;
-    row("Ctrl+Backspace") << false << false << int(Qt::Key_Backspace) << ctrl << "" << "42"
-                          << true;
-    row("letter in the days") << true << false << int(Qt::Key_X) << plain << "" << "42" << true;
+    row("Ctrl+V") << false << false << int(Qt::Key_V) << ctrl << ""
+                  << "42" << true;
+    row("Ctrl+X") << false << false << int(Qt::Key_X) << ctrl << ""
+                  << "42" << true;
+    row("Ctrl+Z") << false << false << int(Qt::Key_Z) << ctrl << ""
+                  << "42" << true;
+    row("Ctrl+Backspace") << false << false << int(Qt::Key_Backspace) << ctrl << ""
+                          << "42" << true;
+    row("letter in the days") << true << false << int(Qt::Key_X) << plain << ""
+                              << "42" << true;
     // Digits and Backspace get through, also after a refused key.
-    row("digit") << false << false << int(Qt::Key_7) << plain << "" << "7" << false;
-    row("Backspace") << false << false << int(Qt::Key_Backspace) << plain << "" << "" << false;
-    row("digit after a refusal") << false << true << int(Qt::Key_7) << plain << "" << "7" << false;
+    row("digit") << false << false << int(Qt::Key_7) << plain << ""
+                 << "7" << false;
+    row("Backspace") << false << false << int(Qt::Key_Backspace) << plain << ""
+                     << "" << false;
+    row("digit after a refusal") << false << true << int(Qt::Key_7) << plain << ""
+                                 << "7" << false;
     row("Backspace after a refusal") << false << true << int(Qt::Key_Backspace) << plain << ""
                                      << "" << false;
-    row("digit in the days after a refusal")
-        << true << true << int(Qt::Key_3) << plain << "" << "3" << false;
+    row("digit in the days after a refusal") << true << true << int(Qt::Key_3) << plain << ""
+                                             << "3" << false;
     // Keys that type no character leave the state as it is.
-    row("Delete") << false << false << int(Qt::Key_Delete) << plain << "" << "" << false;
-    row("Delete after a refusal") << false << true << int(Qt::Key_Delete) << plain << "" << "42"
-                                  << true;
-    row("Left after a refusal") << false << true << int(Qt::Key_Left) << plain << "" << "42"
-                                << true;
+    row("Delete") << false << false << int(Qt::Key_Delete) << plain << ""
+                  << "" << false;
+    row("Delete after a refusal") << false << true << int(Qt::Key_Delete) << plain << ""
+                                  << "42" << true;
+    row("Left after a refusal") << false << true << int(Qt::Key_Left) << plain << ""
+                                << "42" << true;
     row("Shift after a refusal") << false << true << int(Qt::Key_Shift) << int(Qt::ShiftModifier)
-                                 << "" << "42" << true;
+                                 << ""
+                                 << "42" << true;
   }
   void keysInTheInputField() {
     QFETCH(bool, diskSize);

@@ -133,9 +133,15 @@ private slots:
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("editable");
     const QString qualities = "Best,High,Standard,Basic";
-    QTest::newRow("ComboBox7") << "ComboBox7" << "NTSC,PAL" << "NTSC" << false;
-    QTest::newRow("ComboBox6") << "ComboBox6" << "Stereo,Mono" << "Mono" << false;
-    QTest::newRow("ComboBox4") << "ComboBox4" << "8K,22K,44K" << "22K" << false;
+    QTest::newRow("ComboBox7") << "ComboBox7"
+                               << "NTSC,PAL"
+                               << "NTSC" << false;
+    QTest::newRow("ComboBox6") << "ComboBox6"
+                               << "Stereo,Mono"
+                               << "Mono" << false;
+    QTest::newRow("ComboBox4") << "ComboBox4"
+                               << "8K,22K,44K"
+                               << "22K" << false;
     QTest::newRow("CBox_CAM") << "CBox_CAM" << NumbersText(1, 16) << "1" << false;
     // Filled by the constructor; the form's own text "1" gives way to "30".
     QTest::newRow("ComboBox5") << "ComboBox5" << NumbersText(1, 60) << "30" << true;
@@ -167,7 +173,7 @@ private slots:
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("shown");
-    QTest::addColumn<int>("checked"); // -1: not a button
+    QTest::addColumn<int>("checked");  // -1: not a button
     QTest::addColumn<int>("readOnly"); // -1: not an edit
     const struct {
       const char *name;
@@ -210,17 +216,28 @@ private slots:
     QTest::addColumn<QColor>("colour");
     const QColor windowText = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
     const std::pair<const char *, QColor> rows[] = {
-        {"GLabel1", windowText},          {"GLabel5", windowText},
-        {"GLabel6", text_colour::kRed},   {"GLabelB", text_colour::kRed},
-        {"GLabel7", text_colour::kRed},   {"GLabel8", windowText},
-        {"GLabelC", windowText},          {"GLabel9", windowText},
-        {"ALabel8", text_colour::kBlue},  {"ALabel4", text_colour::kBlack},
-        {"ALabel1", windowText},          {"Edit_Day", text_colour::kRed},
-        {"Edit_Hr", text_colour::kRed},   {"Edit_HDD", text_colour::kPurple},
-        {"ComboBox7", text_colour::kPurple}, {"ComboBox6", text_colour::kPurple},
-        {"ComboBox4", text_colour::kPurple}, {"CBox_CAM", text_colour::kPurple},
-        {"ComboBox5", text_colour::kPurple}, {"ComboBox1", text_colour::kPurple},
-        {"CBox_RR", text_colour::kPurple},   {"CBox_RQ", text_colour::kPurple},
+        {"GLabel1", windowText},
+        {"GLabel5", windowText},
+        {"GLabel6", text_colour::kRed},
+        {"GLabelB", text_colour::kRed},
+        {"GLabel7", text_colour::kRed},
+        {"GLabel8", windowText},
+        {"GLabelC", windowText},
+        {"GLabel9", windowText},
+        {"ALabel8", text_colour::kBlue},
+        {"ALabel4", text_colour::kBlack},
+        {"ALabel1", windowText},
+        {"Edit_Day", text_colour::kRed},
+        {"Edit_Hr", text_colour::kRed},
+        {"Edit_HDD", text_colour::kPurple},
+        {"ComboBox7", text_colour::kPurple},
+        {"ComboBox6", text_colour::kPurple},
+        {"ComboBox4", text_colour::kPurple},
+        {"CBox_CAM", text_colour::kPurple},
+        {"ComboBox5", text_colour::kPurple},
+        {"ComboBox1", text_colour::kPurple},
+        {"CBox_RR", text_colour::kPurple},
+        {"CBox_RQ", text_colour::kPurple},
         {"ComBox_Hr", text_colour::kPurple},
     };
     for (const auto &[name, colour] : rows)
@@ -248,16 +265,16 @@ private slots:
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     const std::pair<const char *, QRect> rows[] = {
-        {"GBox", {0, 0, 313, 552}},         {"APanel", {313, 0, 489, 552}},
-        {"RB_V1", {189, 25, 61, 17}},       {"RB_V2", {189, 48, 116, 17}},
-        {"ComboBox7", {189, 88, 89, 26}},   {"CheckBox1", {50, 140, 121, 17}},
-        {"ComboBox6", {189, 162, 89, 26}},  {"ComboBox4", {189, 200, 89, 26}},
-        {"CBox_CAM", {188, 250, 89, 26}},   {"ComboBox5", {189, 287, 89, 26}},
-        {"ComboBox1", {189, 324, 89, 26}},  {"CBox_RR", {188, 361, 89, 26}},
-        {"CBox_RQ", {188, 398, 89, 26}},    {"AButton", {8, 448, 297, 33}},
-        {"RB_Time", {8, 40, 97, 17}},       {"Edit_Day", {116, 32, 89, 26}},
-        {"Edit_Hr", {252, 32, 89, 26}},     {"ComBox_Hr", {252, 32, 89, 26}},
-        {"RB_HDD", {8, 80, 97, 17}},        {"Edit_HDD", {116, 72, 89, 26}},
+        {"GBox", {0, 0, 313, 552}},        {"APanel", {313, 0, 489, 552}},
+        {"RB_V1", {189, 25, 61, 17}},      {"RB_V2", {189, 48, 116, 17}},
+        {"ComboBox7", {189, 88, 89, 26}},  {"CheckBox1", {50, 140, 121, 17}},
+        {"ComboBox6", {189, 162, 89, 26}}, {"ComboBox4", {189, 200, 89, 26}},
+        {"CBox_CAM", {188, 250, 89, 26}},  {"ComboBox5", {189, 287, 89, 26}},
+        {"ComboBox1", {189, 324, 89, 26}}, {"CBox_RR", {188, 361, 89, 26}},
+        {"CBox_RQ", {188, 398, 89, 26}},   {"AButton", {8, 448, 297, 33}},
+        {"RB_Time", {8, 40, 97, 17}},      {"Edit_Day", {116, 32, 89, 26}},
+        {"Edit_Hr", {252, 32, 89, 26}},    {"ComBox_Hr", {252, 32, 89, 26}},
+        {"RB_HDD", {8, 80, 97, 17}},       {"Edit_HDD", {116, 72, 89, 26}},
     };
     for (const auto &[name, geometry] : rows)
       QTest::newRow(name) << QString(name) << geometry;
@@ -278,8 +295,7 @@ private slots:
                                               ? QStyle::SE_RadioButtonContents
                                               : QStyle::SE_CheckBoxContents;
       const int room = button->style()->subElementRect(contents, &option, button).width();
-      const int caption =
-          button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+      const int caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
       QVERIFY2(caption <= room, qPrintable(QStringLiteral("%1 > %2").arg(caption).arg(room)));
     }
   }
@@ -365,11 +381,11 @@ private slots:
   }
 
   void tabOrder() {
-    const QStringList expected{"RB_V1",     "RB_V2",    "ComboBox7", "CheckBox1", "ComboBox6",
-                               "ComboBox4", "CBox_CAM", "ComboBox5", "ComboBox1", "CBox_RR",
-                               "CBox_RQ",   "AButton",  "RB_Time",   "Edit_Day",  "Edit_Hr",
-                               "RB_HDD",    "Edit_HDD", "ComBox_Hr", "CamModeBox1",
-                               "CamAlarmBox1", "CamModeBox2", "CamAlarmBox2"};
+    const QStringList expected{
+        "RB_V1",       "RB_V2",        "ComboBox7",   "CheckBox1",   "ComboBox6", "ComboBox4",
+        "CBox_CAM",    "ComboBox5",    "ComboBox1",   "CBox_RR",     "CBox_RQ",   "AButton",
+        "RB_Time",     "Edit_Day",     "Edit_Hr",     "RB_HDD",      "Edit_HDD",  "ComBox_Hr",
+        "CamModeBox1", "CamAlarmBox1", "CamModeBox2", "CamAlarmBox2"};
     QStringList chain;
     QWidget *start = window->RB_V1;
     QWidget *widget = start;

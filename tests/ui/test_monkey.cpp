@@ -228,7 +228,10 @@ private:
   // ---- helpers ---------------------------------------------------------
 
   int Below(int n) { return static_cast<int>(random() % static_cast<quint64>(n)); }
-  template <class T> T Pick(const std::vector<T> &items) { return items[Below(int(items.size()))]; }
+  template <class T>
+  T Pick(const std::vector<T> &items) {
+    return items[Below(int(items.size()))];
+  }
 
   void Note(const QString &action) {
     log.push_back(action);
@@ -305,7 +308,8 @@ private:
     // Both records of it: the widgets' active window and the window that
     // takes keys and input-method text.
     const auto active = [this] {
-      return QApplication::activeWindow() == &w && QGuiApplication::focusWindow() == w.windowHandle();
+      return QApplication::activeWindow() == &w &&
+             QGuiApplication::focusWindow() == w.windowHandle();
     };
     if (active())
       return;
@@ -531,8 +535,8 @@ private:
       for (int i = 0; i < box->count() && item < 0; ++i)
         if (box->itemText(i).startsWith(lookup, Qt::CaseInsensitive))
           item = i;
-      const QString expected = item >= 0 ? box->itemText(item)
-                                         : before.left(selStart) + typed + before.mid(selEnd);
+      const QString expected =
+          item >= 0 ? box->itemText(item) : before.left(selStart) + typed + before.mid(selEnd);
       Count(item >= 0 ? "rate completed" : "rate matched nothing");
       Expect(after == expected && box->currentIndex() == item,
              what + QString(" gave %1 (item %2), not %3 (item %4)")
@@ -656,8 +660,7 @@ private:
     if (Focus() && Below(2) == 0) {
       const bool back = Below(2) == 0;
       Note(QString("%1 from %2").arg(back ? "Shift+Tab" : "Tab", Name(Focus())));
-      PressKey(&w, back ? Qt::Key_Backtab : Qt::Key_Tab,
-               back ? Qt::ShiftModifier : Qt::NoModifier);
+      PressKey(&w, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
       return;
     }
     std::vector<QLineEdit *> fields{w.Edit_HDD, w.Edit_Day, RateField(),
@@ -845,17 +848,19 @@ private:
     TRecordSettings s;
     const QAbstractButton *firmware = w.RB_V1->isChecked() ? w.RB_V1 : w.RB_V2;
     s.Version = meaning(firmware, firmware->text(),
-                        std::vector<std::pair<QString, TFirmwareVersion>>{{"1.44A", fv144A},
-                                                                          {"1.53A && Up", fv153AUp}});
-    s.TvStandard = meaning(w.ComboBox7, w.ComboBox7->currentText(),
-                           std::vector<std::pair<QString, TTvStandard>>{{"NTSC", tsNTSC}, {"PAL", tsPAL}});
+                        std::vector<std::pair<QString, TFirmwareVersion>>{
+                            {"1.44A", fv144A}, {"1.53A && Up", fv153AUp}});
+    s.TvStandard =
+        meaning(w.ComboBox7, w.ComboBox7->currentText(),
+                std::vector<std::pair<QString, TTvStandard>>{{"NTSC", tsNTSC}, {"PAL", tsPAL}});
     s.AudioEnabled = w.CheckBox1->isChecked();
     if (s.AudioEnabled) {
-      s.AudioMode = meaning(w.ComboBox6, w.ComboBox6->currentText(),
-                            std::vector<std::pair<QString, TAudioMode>>{{"Stereo", auStereo}, {"Mono", auMono}});
-      s.SamplingRate = meaning(
-          w.ComboBox4, w.ComboBox4->currentText(),
-          std::vector<std::pair<QString, TSamplingRate>>{{"8K", sr8K}, {"22K", sr22K}, {"44K", sr44K}});
+      s.AudioMode = meaning(
+          w.ComboBox6, w.ComboBox6->currentText(),
+          std::vector<std::pair<QString, TAudioMode>>{{"Stereo", auStereo}, {"Mono", auMono}});
+      s.SamplingRate = meaning(w.ComboBox4, w.ComboBox4->currentText(),
+                               std::vector<std::pair<QString, TSamplingRate>>{
+                                   {"8K", sr8K}, {"22K", sr22K}, {"44K", sr44K}});
     }
     s.CameraCount = int(number(w.CBox_CAM));
     s.NormalRecordRate = number(w.ComboBox5);

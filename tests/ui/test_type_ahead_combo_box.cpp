@@ -59,26 +59,34 @@ private slots:
     QTest::addColumn<int>("selection");
     QTest::addColumn<QString>("completed"); // the selected remainder
     const QStringList rates = Numbers(1, 60);
-    QTest::newRow("emptied, then 5") << rates << 29 << "<End> <BS> <BS> 5" << "5" << 4 << "";
-    QTest::newRow("5 then 5") << rates << 29 << "<End> <BS> <BS> 5 5" << "55" << 54 << "";
-    QTest::newRow("61 begins no item") << rates << 29 << "<End> <BS> <BS> 6 1" << "61" << -1 << "";
-    QTest::newRow("whole text selected") << rates << 29 << "<SelAll> 4" << "4" << 3 << "";
+    QTest::newRow("emptied, then 5") << rates << 29 << "<End> <BS> <BS> 5"
+                                     << "5" << 4 << "";
+    QTest::newRow("5 then 5") << rates << 29 << "<End> <BS> <BS> 5 5"
+                              << "55" << 54 << "";
+    QTest::newRow("61 begins no item") << rates << 29 << "<End> <BS> <BS> 6 1"
+                                       << "61" << -1 << "";
+    QTest::newRow("whole text selected") << rates << 29 << "<SelAll> 4"
+                                         << "4" << 3 << "";
     // Nothing selected: the whole text plus the character is looked up
     // ("302"); no item, so the character goes in at the caret.
-    QTest::newRow("caret at the start") << rates << 29 << "<Home> 2" << "230" << -1 << "";
-    QTest::newRow("Backspace") << rates << 29 << "<End> <BS>" << "3" << -1 << "";
-    QTest::newRow("Backspace deleting nothing") << rates << 29 << "<Home> <BS>" << "30" << -1 << "";
-    QTest::newRow("Delete") << rates << 29 << "<Home> <Del>" << "0" << -1 << "";
-    QTest::newRow("Return selects nothing")
-        << rates << 29 << "<End> <BS> <BS> 5 5 <BS> <Return>" << "5" << -1 << "";
-    QTest::newRow("completes the rest") << kQualities << 1 << "<SelAll> s" << "Standard" << 2
-                                        << "tandard";
-    QTest::newRow("looks up in front of the completion")
-        << kQualities << 1 << "<SelAll> b a" << "Basic" << 3 << "sic";
-    QTest::newRow("first item from the top") << kQualities << 3 << "<SelAll> B" << "Best" << 0
-                                             << "est";
-    QTest::newRow("no item replaces the completion")
-        << kQualities << 1 << "<SelAll> b a x" << "Bax" << -1 << "";
+    QTest::newRow("caret at the start") << rates << 29 << "<Home> 2"
+                                        << "230" << -1 << "";
+    QTest::newRow("Backspace") << rates << 29 << "<End> <BS>"
+                               << "3" << -1 << "";
+    QTest::newRow("Backspace deleting nothing") << rates << 29 << "<Home> <BS>"
+                                                << "30" << -1 << "";
+    QTest::newRow("Delete") << rates << 29 << "<Home> <Del>"
+                            << "0" << -1 << "";
+    QTest::newRow("Return selects nothing") << rates << 29 << "<End> <BS> <BS> 5 5 <BS> <Return>"
+                                            << "5" << -1 << "";
+    QTest::newRow("completes the rest") << kQualities << 1 << "<SelAll> s"
+                                        << "Standard" << 2 << "tandard";
+    QTest::newRow("looks up in front of the completion") << kQualities << 1 << "<SelAll> b a"
+                                                         << "Basic" << 3 << "sic";
+    QTest::newRow("first item from the top") << kQualities << 3 << "<SelAll> B"
+                                             << "Best" << 0 << "est";
+    QTest::newRow("no item replaces the completion") << kQualities << 1 << "<SelAll> b a x"
+                                                     << "Bax" << -1 << "";
   }
   void typing() {
     QFETCH(QStringList, items);

@@ -8,12 +8,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
-#include <QMap>
-#include <QPointer>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -98,8 +98,8 @@ void CommitText(const QString &text) {
 bool TabTo(QWidget *target) {
   const auto arrived = [target] {
     QWidget *focus = QApplication::focusWidget();
-    return focus && (focus == target || focus == target->focusProxy() ||
-                     focus->focusProxy() == target);
+    return focus &&
+           (focus == target || focus == target->focusProxy() || focus->focusProxy() == target);
   };
   for (int presses = 0; presses < 200 && !arrived(); ++presses)
     PressKey(target, Qt::Key_Tab);
