@@ -10,7 +10,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   fonts-urw-base35 fonts-liberation2 fontconfig
   desktop-file-utils appstream dpkg-dev lintian
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libxcb1-dev
   openbox xdotool dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
 )
