@@ -17,15 +17,18 @@ namespace {
 
 using namespace calc_test;
 
-#if RC_EXTENDED_X87
-
-class FloatEnvironmentTest : public ::testing::Test {
+// Each test leaves the unit's environment as it found it.
+class KeepsFloatEnvironment : public ::testing::Test {
 protected:
   void SetUp() override { std::fegetenv(&saved_); }
   void TearDown() override { std::fesetenv(&saved_); }
 
   std::fenv_t saved_;
 };
+
+#if RC_EXTENDED_X87
+
+class FloatEnvironmentTest : public KeepsFloatEnvironment {};
 
 TEST_F(FloatEnvironmentTest, TheTestRunnerStartsInTheRequiredState) {
   EXPECT_TRUE(calc::EnsureFloatEnvironment());
@@ -146,13 +149,7 @@ std::vector<std::string> Texts(const calc::TRecordSettings &s) {
   return texts;
 }
 
-class IntegerModelEnvironmentTest : public ::testing::Test {
-protected:
-  void SetUp() override { std::fegetenv(&saved_); }
-  void TearDown() override { std::fesetenv(&saved_); }
-
-  std::fenv_t saved_;
-};
+class IntegerModelEnvironmentTest : public KeepsFloatEnvironment {};
 
 TEST_F(IntegerModelEnvironmentTest, NothingToSetAndNothingChanged) {
   ASSERT_EQ(std::fesetround(FE_UPWARD), 0);

@@ -279,10 +279,6 @@ def press(*keys):
     xdotool("key", "--delay", "20", *keys)
 
 
-def type_text(text):
-    xdotool("type", "--delay", "20", text)
-
-
 def click_at(x, y):
     # No --sync: the server takes the move and the click in this order, and
     # a move to where the pointer already is would wait in vain.
