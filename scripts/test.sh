@@ -9,12 +9,8 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 jobs=$(nproc)
 
-# Layout: every C++ source as .clang-format lays it out (clang-format -i
-# mends a file).
-if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
-  echo "test: these sources are not laid out as .clang-format says" >&2
-  exit 1
-fi
+# Layout: every C++ source as .clang-format lays it out.
+./scripts/check-layout.sh
 
 # -O0: the calculation and its tests only.
 cmake -S . -B build/o0 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" \
