@@ -1,6 +1,8 @@
 #pragma once
 // The About dialog: the program's title, version and date in a small fixed
-// dialog. Created hidden at start-up; it has no code beyond construction.
+// dialog, shown modally by the main window's "About" menu item. Its own code
+// centres it over the main window the first time and keeps Esc and Enter
+// from closing it.
 
 #include <QDialog>
 

@@ -48,7 +48,9 @@ inline bool SetRow(TCalculator &window, int row, bool alarm, const QString &mode
   return window.CamAlarmBoxes[row]->isChecked() == alarm;
 }
 
-// Presses "Calculate"; fails the caller's check when an error box shows.
+// Presses "Calculate" and returns how many message boxes showed meanwhile
+// (an error shows one; each is closed); the last one's text goes to
+// errorText.
 inline int PressCalculate(TCalculator &window, QString *errorText = nullptr) {
   ModalBoxWatcher watcher([errorText](QMessageBox *box) {
     if (errorText)
