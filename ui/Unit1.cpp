@@ -50,11 +50,8 @@ TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
 
   CreateCameraRows();
   ShowCameraRows(CBox_CAM->currentIndex() + 1);
-  AlarmCount = 0;
   UseFormIndicatorMetrics(this);
   ConnectHandlers();
-
-  // Qt paints every widget double-buffered already.
 }
 
 TCalculator::~TCalculator() {
