@@ -88,6 +88,8 @@ private:
   // Reads the decimal separator from the user's regional settings.
   void ReadRegionalSettings();
   calc::TRecordSettings ReadSettings() const;
+  // The video standard chosen in ComboBox7: its first entry is NTSC.
+  calc::TTvStandard VideoStandard() const;
   void FilterTypedKey(QLineEdit *field, const QKeyEvent &key);
   void FillIfEmpty(QLineEdit *field);
 

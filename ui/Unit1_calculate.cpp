@@ -8,7 +8,7 @@
 calc::TRecordSettings TCalculator::ReadSettings() const {
   calc::TRecordSettings s;
   s.Version = RB_V1->isChecked() ? calc::fv144A : calc::fv153AUp;
-  s.TvStandard = ComboBox7->currentIndex() == 0 ? calc::tsNTSC : calc::tsPAL;
+  s.TvStandard = VideoStandard();
   s.AudioEnabled = CheckBox1->isChecked();
   if (s.AudioEnabled) {
     s.AudioMode = static_cast<calc::TAudioMode>(ComboBox6->currentIndex());

@@ -22,9 +22,13 @@ void TCalculator::FillRateList(QComboBox *box, int count) {
     box->addItem(QString::number(rate));
 }
 
+calc::TTvStandard TCalculator::VideoStandard() const {
+  return ComboBox7->currentIndex() == 0 ? calc::tsNTSC : calc::tsPAL;
+}
+
 void TCalculator::ComboBox7Change() {
   // Changing the standard resets both rates, whatever was chosen before.
-  if (ComboBox7->currentText() == "NTSC") {
+  if (VideoStandard() == calc::tsNTSC) {
     FillRateList(ComboBox5, kNtscRates);
     ComboBox5->setCurrentIndex(29);
     FillRateList(CBox_RR, kNtscRates);
