@@ -42,8 +42,7 @@ TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
 
   // The normal record rates 1 to 60, with 30 selected (the form's "1" gives
   // way to it).
-  for (int rate = 1; rate <= 60; ++rate)
-    ComboBox5->addItem(QString::number(rate));
+  FillRateList(ComboBox5, 60);
   ComboBox5->setCurrentIndex(29);
   // Screen readers speak the typed field inside the box; it has the box's name.
   ComboBox5->lineEdit()->setAccessibleName(ComboBox5->accessibleName());
