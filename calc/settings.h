@@ -19,6 +19,19 @@ enum TCalcTarget : int { ctRecordTime, ctHddSize };
 
 inline constexpr int kMaxCameras = 16;
 
+// The record rates (images per second) a video standard offers, 1 to Top,
+// and the two it starts with: choosing the standard selects them again.
+struct TStandardRates {
+  int Top;
+  int NormalRecordRate;
+  int AlarmRecordRate;
+};
+inline constexpr TStandardRates kNtscRates{60, 30, 60};
+inline constexpr TStandardRates kPalRates{50, 25, 50};
+constexpr TStandardRates StandardRates(TTvStandard standard) {
+  return standard == tsNTSC ? kNtscRates : kPalRates;
+}
+
 struct TCameraSetting {
   bool AlarmActive = false;
   TAlarmRecordMode Mode = amInterleaved; // any value but 1, 2, 3 acts as NORMAL
@@ -31,10 +44,10 @@ struct TRecordSettings {
   bool AudioEnabled = false;
   TAudioMode AudioMode = auMono;
   TSamplingRate SamplingRate = sr22K;
-  int CameraCount = 1;                 // 1..16
-  std::uint32_t NormalRecordRate = 30; // 0 when no entry is selected
+  int CameraCount = 1;                                          // 1..16
+  std::uint32_t NormalRecordRate = kNtscRates.NormalRecordRate; // 0 when no entry is selected
   TRecordQuality NormalRecordQuality = rqHigh;
-  std::uint32_t AlarmRecordRate = 60;
+  std::uint32_t AlarmRecordRate = kNtscRates.AlarmRecordRate;
   TRecordQuality AlarmRecordQuality = rqHigh; // also selects the error margin
   std::array<TCameraSetting, kMaxCameras> Cameras{};
   TCalcTarget Target = ctRecordTime;

@@ -40,10 +40,9 @@ TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
   SetClientSize(kClientWidth, kClientHeight);
   ReadRegionalSettings();
 
-  // The normal record rates 1 to 60, with 30 selected (the form's "1" gives
-  // way to it).
-  FillRateList(ComboBox5, 60);
-  ComboBox5->setCurrentIndex(29);
+  // Both rate lists, for the starting standard (the form's "1" in the normal
+  // rate's field gives way to its selection).
+  ShowStandardRates(VideoStandard());
   // Screen readers speak the typed field inside the box; it has the box's name.
   ComboBox5->lineEdit()->setAccessibleName(ComboBox5->accessibleName());
 

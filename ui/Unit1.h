@@ -1,8 +1,8 @@
 #pragma once
 // The calculator's main window: the recorder settings on the left, the
 // choice of what to calculate, the input and result fields and one row per
-// camera on the right. Built from Unit1.ui, then the constructor adds the
-// rate list of the normal record rate and the 16 camera rows.
+// camera on the right. Built from Unit1.ui, then the constructor fills the
+// two rate lists for the starting video standard and adds the camera rows.
 
 #include <array>
 
@@ -90,6 +90,8 @@ private:
   calc::TRecordSettings ReadSettings() const;
   // The video standard chosen in ComboBox7: its first entry is NTSC.
   calc::TTvStandard VideoStandard() const;
+  // Fills both rate lists for the standard and selects its starting rates.
+  void ShowStandardRates(calc::TTvStandard standard);
   void FilterTypedKey(QLineEdit *field, const QKeyEvent &key);
   void FillIfEmpty(QLineEdit *field);
 

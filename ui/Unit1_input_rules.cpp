@@ -9,13 +9,6 @@
 #include "ui/field_events.h"
 #include "ui/text_colour.h"
 
-namespace {
-
-constexpr int kNtscRates = 60;
-constexpr int kPalRates = 50;
-
-} // namespace
-
 void TCalculator::FillRateList(QComboBox *box, int count) {
   box->clear();
   for (int rate = 1; rate <= count; ++rate)
@@ -26,19 +19,19 @@ calc::TTvStandard TCalculator::VideoStandard() const {
   return ComboBox7->currentIndex() == 0 ? calc::tsNTSC : calc::tsPAL;
 }
 
+// Each list holds "1" to the top rate, so rate r is entry r - 1 (Calculate
+// reads the entry + 1).
+void TCalculator::ShowStandardRates(calc::TTvStandard standard) {
+  const calc::TStandardRates rates = calc::StandardRates(standard);
+  FillRateList(ComboBox5, rates.Top);
+  ComboBox5->setCurrentIndex(rates.NormalRecordRate - 1);
+  FillRateList(CBox_RR, rates.Top);
+  CBox_RR->setCurrentIndex(rates.AlarmRecordRate - 1);
+}
+
 void TCalculator::ComboBox7Change() {
   // Changing the standard resets both rates, whatever was chosen before.
-  if (VideoStandard() == calc::tsNTSC) {
-    FillRateList(ComboBox5, kNtscRates);
-    ComboBox5->setCurrentIndex(29);
-    FillRateList(CBox_RR, kNtscRates);
-    CBox_RR->setCurrentIndex(59);
-  } else {
-    FillRateList(ComboBox5, kPalRates);
-    ComboBox5->setCurrentIndex(24);
-    FillRateList(CBox_RR, kPalRates);
-    CBox_RR->setCurrentIndex(49);
-  }
+  ShowStandardRates(VideoStandard());
 }
 
 void TCalculator::CheckBox1Click() {
