@@ -57,8 +57,8 @@ public slots:
   // The target became disk size / record time: swaps input and output fields.
   void RB_HDDClick();
   void RB_TimeClick();
-  // A key is pressed in a typed field: only digits and Backspace get through
-  // to the current input field.
+  // A key is pressed in a typed field: the current input field keeps to the
+  // typed-field rule (typed_field.h).
   void Edit_HDDKeyPress(QKeyEvent *key);
   void Edit_DayKeyPress(QKeyEvent *key);
   // The focus left a typed field: an emptied field gets "1".
@@ -92,7 +92,6 @@ private:
   calc::TTvStandard VideoStandard() const;
   // Fills both rate lists for the standard and selects its starting rates.
   void ShowStandardRates(calc::TTvStandard standard);
-  void FilterTypedKey(QLineEdit *field, const QKeyEvent &key);
   void FillIfEmpty(QLineEdit *field);
 
   bool placed_ = false;

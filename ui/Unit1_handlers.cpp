@@ -1,12 +1,13 @@
 // Which control runs which handler of the main window: every connection, in
-// one place. control_events.h and field_events.h say when each kind of
-// connection runs its handler.
+// one place. control_events.h, field_events.h and typed_field.h say when each
+// kind of connection runs its handler.
 
 #include <QKeyEvent>
 
 #include "ui/Unit1.h"
 #include "ui/control_events.h"
 #include "ui/field_events.h"
+#include "ui/typed_field.h"
 
 void TCalculator::ConnectHandlers() {
   // Settings (GBox).
@@ -18,8 +19,8 @@ void TCalculator::ConnectHandlers() {
   // What to calculate, and the typed fields (APanel).
   OnBecomingChecked(RB_Time, this, &TCalculator::RB_TimeClick);
   OnBecomingChecked(RB_HDD, this, &TCalculator::RB_HDDClick);
-  OnCharacterKey(Edit_HDD, [this](QKeyEvent *key) { Edit_HDDKeyPress(key); });
-  OnCharacterKey(Edit_Day, [this](QKeyEvent *key) { Edit_DayKeyPress(key); });
+  MakeTypedField(Edit_HDD, [this](QKeyEvent *key) { Edit_HDDKeyPress(key); });
+  MakeTypedField(Edit_Day, [this](QKeyEvent *key) { Edit_DayKeyPress(key); });
   OnLeave(Edit_HDD, [this] { Edit_HDDExit(); });
   OnLeave(Edit_Day, [this] { Edit_DayExit(); });
 

@@ -1,13 +1,14 @@
 // The main window's input rules: the video standard decides the rate lists,
 // the audio tick enables the audio settings, the two radio buttons decide
-// which field is the input, and the typed fields take only digits and are
-// never left empty. None of them calculates anything.
+// which field is the input, the input field keeps to the typed-field rule
+// (typed_field.h), and the typed fields are never left empty. None of them
+// calculates anything.
 
 #include <QKeyEvent>
 
 #include "ui/Unit1.h"
-#include "ui/field_events.h"
 #include "ui/text_colour.h"
+#include "ui/typed_field.h"
 
 void TCalculator::FillRateList(QComboBox *box, int count) {
   box->clear();
@@ -66,23 +67,8 @@ void TCalculator::RB_TimeClick() {
   ComBox_Hr->setCurrentIndex(0);
 }
 
-// The filter works by the field's read-only state, set before the field sees
-// the key: a digit or Backspace makes it editable, any other character makes
-// it read-only, so the field drops it (and stays read-only until the next
-// digit or Backspace).
-void TCalculator::FilterTypedKey(QLineEdit *field, const QKeyEvent &key) {
-  switch (ClassifyKeyPress(key)) {
-  case TypedCharacter::DigitOrBackspace:
-    field->setReadOnly(false);
-    break;
-  case TypedCharacter::Other:
-    field->setReadOnly(true);
-    break;
-  case TypedCharacter::None:
-    break;
-  }
-}
-
+// Only the input field follows the typed-field rule; the output field stays
+// read-only as the switch left it.
 void TCalculator::Edit_HDDKeyPress(QKeyEvent *key) {
   if (RB_Time->isChecked())
     FilterTypedKey(Edit_HDD, *key);

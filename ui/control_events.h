@@ -17,8 +17,8 @@
 //   OnTriggered       menu item: every time the user chooses it.
 //
 // Handlers that react to raw events (typed characters, the focus leaving a
-// field) live in event filters, mapped in field_events.h (OnCharacterKey,
-// OnLeave); those call RunGuarded themselves.
+// field) live in event filters, mapped in typed_field.h (MakeTypedField) and
+// field_events.h (OnLeave); those call RunGuarded themselves.
 //
 // A handler is a member function of the window taking no arguments
 // (OnUserSelection(CBox_CAM, this, &TCalculator::CBox_CAMChange)), or any

@@ -1,35 +1,20 @@
 #pragma once
-// Raw events of the typed fields, turned into handler calls by the rules the
-// window relies on (see control_events.h for the signal-based rules):
+// Raw events of a field turned into handler calls, by event filters (see
+// control_events.h for the rules of the signals; the typed fields' key
+// handlers are connected in typed_field.h):
 //
-//   OnCharacterKey  an edit's key handler sees every key press before the
-//                   edit applies it; the handler never swallows it. Text an
-//                   input method commits reaches the handler character by
-//                   character, as key presses; characters it refuses are
-//                   left out of the commit.
-//   OnLeave         an edit's leave handler runs when the focus moves to
-//                   another control of the same window. Activating another
-//                   window (another program, a modal dialog) or opening a
-//                   menu (a popup, the menu bar) does not count. Qt moves
-//                   the focus on mouse press, so this runs before the
-//                   clicked control's handler.
+//   OnLeave  an edit's leave handler runs when the focus moves to another
+//            control of the same window. Activating another window (another
+//            program, a modal dialog) or opening a menu (a popup, the menu
+//            bar) does not count. Qt moves the focus on mouse press, so this
+//            runs before the clicked control's handler.
 
 #include <functional>
 
 #include <QObject>
 
 class QEvent;
-class QKeyEvent;
 class QWidget;
-
-// What a key press types into a field.
-enum class TypedCharacter {
-  None,             // no character: Delete, arrows, Home, modifiers alone, Tab
-  DigitOrBackspace, // "0" to "9" (ASCII only), Backspace
-  Other,            // letters, blanks, punctuation, Return, Esc, non-ASCII,
-                    // Ctrl+V and other Ctrl+letter, Ctrl+Backspace
-};
-TypedCharacter ClassifyKeyPress(const QKeyEvent &key);
 
 // Runs a callback for events of one type reaching a widget; the event goes on
 // to the widget unchanged.
@@ -44,5 +29,4 @@ private:
   std::function<void(QEvent *)> callback_;
 };
 
-void OnCharacterKey(QWidget *field, std::function<void(QKeyEvent *)> handler);
 void OnLeave(QWidget *field, std::function<void()> handler);

@@ -2,13 +2,11 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QVariant>
 #include <QWidget>
 
 #include "ui/label_caption.h"
-#include "ui/typed_length_validator.h"
 
 namespace {
 
@@ -34,13 +32,6 @@ void ApplyPixelHeight(QWidget *widget) {
   widget->setFont(font);
 }
 
-void ApplyTypedLength(QWidget *widget) {
-  const QVariant length = widget->property("maxTypedLength");
-  auto *edit = qobject_cast<QLineEdit *>(widget);
-  if (length.isValid() && edit)
-    edit->setValidator(new TypedLengthValidator(length.toInt(), edit));
-}
-
 void ApplyItemHeight(QWidget *widget) {
   const QVariant height = widget->property("itemHeight");
   auto *box = qobject_cast<QComboBox *>(widget);
@@ -63,7 +54,6 @@ void ApplyFormExtras(QWidget *form) {
     ApplyPixelHeight(*widget);
   ApplyPixelHeight(form);
   for (QWidget *widget : widgets) {
-    ApplyTypedLength(widget);
     ApplyItemHeight(widget);
   }
   for (QLabel *label : form->findChildren<QLabel *>())

@@ -3,7 +3,6 @@
 // no property for are stored there as dynamic properties and applied here,
 // right after setupUi:
 //   fontPixelHeight  int   the font's character height in pixels
-//   maxTypedLength   int   at most this many characters typed into an edit
 //   itemHeight       int   height of a combo box's list items in pixels
 // and every label is sized to its caption.
 

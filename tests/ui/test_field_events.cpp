@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/field_events.h"
+#include "ui/typed_field.h"
 #include "user_input.h"
 
 Q_DECLARE_METATYPE(TypedCharacter)
@@ -89,7 +90,7 @@ private slots:
   void keyHandlerRunsFirstAndSwallowsNothing() {
     QLineEdit field;
     QString textSeen = "not run";
-    OnCharacterKey(&field, [&](QKeyEvent *) { textSeen = field.text(); });
+    MakeTypedField(&field, [&](QKeyEvent *) { textSeen = field.text(); });
     field.show();
     QVERIFY(QTest::qWaitForWindowExposed(&field));
     PressKey(&field, Qt::Key_4);
