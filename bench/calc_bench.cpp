@@ -3,10 +3,11 @@
 // text, for one camera and for sixteen. Beside it, the time snprintf("%.15g")
 // takes for the 18 numbers of a 16-camera result, as a yardstick.
 //
-// Where the build computes on the x87 unit, this file is compiled a second
-// time against a copy of the calculation on the integer model (namespace
-// calc renamed, see bench/CMakeLists.txt), so one run reports both paths:
-// names begin with "x87/" or "soft/".
+// Where the build computes on the x87 unit, this file is compiled twice more
+// against copies of the calculation on the integer model (namespace
+// calc renamed, see bench/CMakeLists.txt), with unsigned __int128 and with
+// the model's own 128-bit integer, so one run reports all three paths:
+// names begin with "x87/", "soft/" or "soft-portable128/".
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,8 @@
 
 #if RC_EXTENDED_X87
 #define RC_BENCH_PATH "x87"
+#elif RC_PORTABLE_UINT128 || !defined(__SIZEOF_INT128__)
+#define RC_BENCH_PATH "soft-portable128"
 #else
 #define RC_BENCH_PATH "soft"
 #endif

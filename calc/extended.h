@@ -4,10 +4,10 @@
 // (RC_EXTENDED_X87, x86 only), the integer model everywhere else. Both give
 // the same bits; the fuzz target "extended" compares them.
 
-#include "calc/soft_extended.h"
-
 #if RC_EXTENDED_X87
 #include "calc/x87_extended.h"
+#else
+#include "calc/soft_extended.h"
 #endif
 
 namespace calc {

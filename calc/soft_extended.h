@@ -14,11 +14,34 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/portable_uint128.h"
+
 namespace calc {
 
 namespace soft_extended_detail {
 
+// The compiler's 128-bit integer where it has one, else one of our own (also
+// when the build asks for it, so that both are tested on one machine).
+#if defined(__SIZEOF_INT128__) && !RC_PORTABLE_UINT128
 __extension__ typedef unsigned __int128 U128;
+constexpr U128 Product(std::uint64_t a, std::uint64_t b) { return U128{a} * b; }
+// high * 2^64 divided by divisor.
+constexpr void DivideShifted(std::uint64_t high, std::uint64_t divisor, U128 &quotient,
+                             U128 &remainder) {
+  const U128 dividend = U128{high} << 64;
+  quotient = dividend / divisor;
+  remainder = dividend % divisor;
+}
+#else
+using U128 = PortableUInt128;
+constexpr U128 Product(std::uint64_t a, std::uint64_t b) { return U128::Product(a, b); }
+constexpr void DivideShifted(std::uint64_t high, std::uint64_t divisor, U128 &quotient,
+                             U128 &remainder) {
+  const U128::Division d = U128::Divide(U128::FromHalves(high, 0), divisor);
+  quotient = d.quotient;
+  remainder = d.remainder;
+}
+#endif
 
 constexpr int CountLeadingZeros(U128 x) { // x != 0
   const auto high = static_cast<std::uint64_t>(x >> 64);
@@ -287,7 +310,7 @@ private:
     if (a.IsZero() || b.IsZero())
       return Zero(negative);
     const Unpacked x = a.Unpack(), y = b.Unpack();
-    U128 product = U128{x.significand} * y.significand; // in [2^126, 2^128)
+    U128 product = soft_extended_detail::Product(x.significand, y.significand); // in [2^126, 2^128)
     int exponent = x.exponent + y.exponent - kBias + 1;
     if ((product >> 127) == 0) {
       product <<= 1;
@@ -311,9 +334,8 @@ private:
     const Unpacked x = a.Unpack(), y = b.Unpack();
     // 64 or 65 quotient bits from the first division, one more from the
     // remainder, and whether anything remains.
-    const U128 dividend = U128{x.significand} << 64;
-    U128 quotient = dividend / y.significand;
-    U128 remainder = dividend % y.significand;
+    U128 quotient, remainder;
+    soft_extended_detail::DivideShifted(x.significand, y.significand, quotient, remainder);
     remainder <<= 1;
     quotient <<= 1;
     if (remainder >= y.significand) {
