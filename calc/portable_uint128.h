@@ -142,7 +142,8 @@ constexpr PortableUInt128::Division PortableUInt128::Divide(PortableUInt128 divi
                                                             std::uint64_t divisor) {
   const std::uint64_t high = dividend.high_ / divisor;
   std::uint64_t remainder = 0;
-  const std::uint64_t low = DivideNarrow(dividend.high_ % divisor, dividend.low_, divisor, remainder);
+  const std::uint64_t low =
+      DivideNarrow(dividend.high_ % divisor, dividend.low_, divisor, remainder);
   return {FromHalves(high, low), remainder};
 }
 
