@@ -6,6 +6,10 @@ set(RC_FUZZ_TARGETS parse_integer parse_float format_general calculation)
 if(RC_HAS_X87_LONG_DOUBLE)
   list(APPEND RC_FUZZ_TARGETS extended)
 endif()
+# The model's own 128-bit integer against the compiler's, where there is one.
+if(RC_HAS_INT128)
+  list(APPEND RC_FUZZ_TARGETS uint128)
+endif()
 set(RC_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(RC_FUZZ_SUPPORT_SOURCES
   ${RC_FUZZ_DIR}/fuzz_support.cpp

@@ -32,6 +32,18 @@ if [ "$(dpkg --print-architecture)" != arm64 ]; then
 fi
 # ---- arm64 (end) ------------------------------------------------------------
 
+# ---- architectures (begin) --------------------------------------------------
+# The calculation is also cross-built for every Debian architecture and run
+# under qemu-user (scripts/ci/architectures.sh): the cross compilers bring
+# the static C and C++ libraries, GoogleTest is built from its sources.
+packages+=(
+  googletest qemu-user
+  g++-aarch64-linux-gnu g++-arm-linux-gnueabi g++-arm-linux-gnueabihf g++-i686-linux-gnu
+  g++-mips64el-linux-gnuabi64 g++-mipsel-linux-gnu g++-powerpc64le-linux-gnu
+  g++-s390x-linux-gnu g++-riscv64-linux-gnu
+)
+# ---- architectures (end) ----------------------------------------------------
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

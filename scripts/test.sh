@@ -100,4 +100,13 @@ echo "test: $deb built; Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "test: arm64 steps took $((SECONDS - arm64_started)) s"
 # ---- arm64 (end) ------------------------------------------------------------
 
+# ---- architectures (begin) --------------------------------------------------
+# The calculation cross-built for every Debian architecture and run under
+# qemu-user: its texts byte for byte those of x86-64, and on some of them its
+# tests (scripts/ci/architectures.sh says which).
+architectures_started=$SECONDS
+scripts/ci/architectures.sh build/o2/calc_dump.txt
+echo "test: architectures took $((SECONDS - architectures_started)) s"
+# ---- architectures (end) ----------------------------------------------------
+
 echo "test: all tests passed"

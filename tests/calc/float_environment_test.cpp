@@ -34,7 +34,7 @@ TEST_F(FloatEnvironmentTest, TheTestRunnerStartsInTheRequiredState) {
   EXPECT_TRUE(calc::EnsureFloatEnvironment());
   EXPECT_EQ(X87ControlWord() & kX87PrecisionMask, kX87PrecisionMask);
   EXPECT_EQ(X87ControlWord() & kX87RoundingMask, 0);
-  EXPECT_EQ(_mm_getcsr() & kSseRoundingMask, 0u);
+  EXPECT_EQ(SseControl() & kSseRoundingMask, 0u);
 }
 
 TEST_F(FloatEnvironmentTest, RestoresExtendedPrecision) {
@@ -58,6 +58,7 @@ TEST_F(FloatEnvironmentTest, RestoresRoundToNearest) {
   }
 }
 
+#if defined(__SSE__)
 // Double arithmetic rounds by the SSE control register, which can be changed
 // apart from the x87 unit.
 TEST_F(FloatEnvironmentTest, RestoresSseRoundToNearest) {
@@ -65,14 +66,15 @@ TEST_F(FloatEnvironmentTest, RestoresSseRoundToNearest) {
   EXPECT_FALSE(calc::EnsureFloatEnvironment());
   EXPECT_EQ(_mm_getcsr() & kSseRoundingMask, 0u);
 }
+#endif
 
 TEST_F(FloatEnvironmentTest, LeavesTheFaultMasksAlone) {
   const std::uint16_t x87Masks = X87ControlWord() & kX87ExceptionMasks;
-  const std::uint32_t sseMasks = _mm_getcsr() & kSseExceptionMasks;
+  const std::uint32_t sseMasks = SseControl() & kSseExceptionMasks;
   SetX87ControlWord((X87ControlWord() & ~kX87PrecisionMask) | 0x0200);
   calc::EnsureFloatEnvironment();
   EXPECT_EQ(X87ControlWord() & kX87ExceptionMasks, x87Masks);
-  EXPECT_EQ(_mm_getcsr() & kSseExceptionMasks, sseMasks);
+  EXPECT_EQ(SseControl() & kSseExceptionMasks, sseMasks);
 }
 
 #else // the integer model

@@ -2,11 +2,12 @@
 // Reads the floating-point unit's control state, for tests and fuzz targets
 // that check the environment the calculation runs in and that it leaves that
 // environment as it found it: on x86 the x87 control word and the SSE control
-// register, on arm64 the FPCR, elsewhere the rounding mode.
+// register (where the build uses SSE: not on i386), on arm64 the FPCR,
+// elsewhere the rounding mode.
 
 #include <cfenv>
 #include <cstdint>
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
 
@@ -28,7 +29,16 @@ struct FpuState {
   bool operator==(const FpuState &) const = default;
 };
 
-inline FpuState CurrentFpuState() { return {X87ControlWord(), _mm_getcsr() & ~0x3Fu}; }
+// The SSE control register, 0 where the build does not use SSE.
+inline std::uint32_t SseControl() {
+#if defined(__SSE__)
+  return _mm_getcsr();
+#else
+  return 0;
+#endif
+}
+
+inline FpuState CurrentFpuState() { return {X87ControlWord(), SseControl() & ~0x3Fu}; }
 
 // x87 control word: precision control in bits 8-9 (3 = 64-bit significand),
 // rounding control in bits 10-11 (0 = nearest).

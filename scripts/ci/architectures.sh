@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The calculation on every Debian architecture: cross-built with Debian's
+# g++-<triplet> (statically linked, GoogleTest from its sources, no Qt) in
+# build/cross/<architecture>, run under qemu-user, and its texts (calc_dump)
+# compared byte for byte with the x86-64 texts given as the argument. Where
+# the table says so, the calculation's tests and the saved fuzz inputs run
+# too. amd64 stands here for the integer model with its own 128-bit integer
+# (the x87 build is the reference); i386 builds as Debian does (i686, x87
+# only, no SSE) and computes on the x87, and its integer model is checked as
+# well. A missing compiler or emulator fails the run.
+#
+#   scripts/ci/architectures.sh build/o2/calc_dump.txt
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+if [ $# -ne 1 ] || [ ! -s "$1" ]; then
+  echo "usage: scripts/ci/architectures.sh <calc_dump texts of the x86-64 build>" >&2
+  exit 2
+fi
+reference=$1
+jobs=$(nproc)
+
+# name, compiler triplet, emulator, what to run (dump, or tests too), extra
+# CMake options.
+architectures=(
+  "amd64    x86_64-linux-gnu         qemu-x86_64   tests -DRC_SOFT_EXTENDED=ON -DRC_PORTABLE_UINT128=ON"
+  "arm64    aarch64-linux-gnu        qemu-aarch64  dump"
+  "armel    arm-linux-gnueabi        qemu-arm      dump"
+  "armhf    arm-linux-gnueabihf      qemu-arm      tests"
+  "i386     i686-linux-gnu           qemu-i386     tests"
+  "i386-model i686-linux-gnu         qemu-i386     dump  -DRC_SOFT_EXTENDED=ON"
+  "mips64el mips64el-linux-gnuabi64  qemu-mips64el dump"
+  "mipsel   mipsel-linux-gnu         qemu-mipsel   dump"
+  "ppc64el  powerpc64le-linux-gnu    qemu-ppc64le  dump"
+  "s390x    s390x-linux-gnu          qemu-s390x    tests"
+  "riscv64  riscv64-linux-gnu        qemu-riscv64  dump"
+)
+
+for entry in "${architectures[@]}"; do
+  read -r _ triplet emulator _ _ <<< "$entry"
+  for tool in "$triplet-g++" "$emulator"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "test: $tool is missing (scripts/setup.sh installs it)" >&2
+      exit 1
+    fi
+  done
+done
+if [ ! -f /usr/src/googletest/CMakeLists.txt ]; then
+  echo "test: the GoogleTest sources are missing (package googletest)" >&2
+  exit 1
+fi
+
+# Runs a GoogleTest program under the emulator; it must run some tests and
+# pass them all.
+run_gtest() { # emulator, program
+  local log
+  log=$(mktemp)
+  if ! "$1" "$2" --gtest_brief=1 > "$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+  fi
+  if ! grep -Eq '^\[  PASSED  \] [1-9][0-9]* test' "$log"; then
+    echo "test: $2 ran no tests" >&2
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+  fi
+  grep -E '^\[  PASSED  \]' "$log"
+  rm -f "$log"
+}
+
+for entry in "${architectures[@]}"; do
+  read -r name triplet emulator run options <<< "$entry"
+  started=$SECONDS
+  dir=build/cross/$name
+  # shellcheck disable=SC2086 # the options are separate words
+  cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/debian-cross.cmake \
+        -DRC_CROSS_TRIPLET="$triplet" -DRC_CROSS_QEMU="$emulator" \
+        -DRC_GTEST_SOURCE_DIR=/usr/src/googletest \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF $options >/dev/null
+  if [ "$run" = tests ]; then
+    cmake --build "$dir" -j "$jobs" >/dev/null
+    # The test program once (one emulator start, not one per test), then
+    # each fuzz target's saved inputs.
+    run_gtest "$emulator" "$dir/tests/calc_tests"
+    if ! ctest --test-dir "$dir" --output-on-failure -j "$jobs" --no-tests=error \
+          -L '^fuzz-replay$' > "$dir/fuzz-replay.log"; then
+      cat "$dir/fuzz-replay.log" >&2
+      exit 1
+    fi
+    grep -E 'tests passed' "$dir/fuzz-replay.log"
+  else
+    cmake --build "$dir" -j "$jobs" --target calc_dump >/dev/null
+  fi
+  "$emulator" "$dir/tests/calc_dump" > "$dir/calc_dump.txt"
+  if ! cmp -s "$reference" "$dir/calc_dump.txt"; then
+    echo "test: $name gives other texts than x86-64:" >&2
+    diff "$reference" "$dir/calc_dump.txt" | head -20 >&2
+    exit 1
+  fi
+  echo "test: $name ($triplet, $run): texts identical to x86-64 ($(wc -l < "$dir/calc_dump.txt") lines, $((SECONDS - started)) s)"
+done
