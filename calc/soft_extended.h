@@ -139,8 +139,9 @@ public:
   // value lies outside the signed 64-bit range, for NaN and infinities.
   constexpr bool RoundToInt64(std::int64_t &out) const { return ToInt64(out, true); }
 
-  // Exact: long double has at least the range and precision of this format
-  // wherever the program is built (x87 extended or IEEE quadruple).
+  // For tests: exact where long double has at least the range and precision
+  // of this format (x87 extended, IEEE quadruple); rounded where it has not
+  // (a double on 32-bit ARM and MIPS, a pair of doubles on ppc64el).
   long double ToLongDouble() const {
     if (IsNaN())
       return Negative() ? -NAN : NAN;

@@ -16,6 +16,8 @@ string(REGEX REPLACE "-.*" "" CMAKE_SYSTEM_PROCESSOR "${RC_CROSS_TRIPLET}")
 set(CMAKE_C_COMPILER ${RC_CROSS_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${RC_CROSS_TRIPLET}-g++)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# Notes on ABI changes between old compilers are of no concern here.
+set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${RC_CROSS_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
