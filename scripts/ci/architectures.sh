@@ -4,10 +4,12 @@
 # build/cross/<architecture>, run under qemu-user, and its texts (calc_dump)
 # compared byte for byte with the x86-64 texts given as the argument. Where
 # the table says so, the calculation's tests and the saved fuzz inputs run
-# too. amd64 stands here for the integer model with its own 128-bit integer
-# (the x87 build is the reference); i386 builds as Debian does (i686, x87
-# only, no SSE) and computes on the x87, and its integer model is checked as
-# well. A missing compiler or emulator fails the run.
+# too: not on armhf, armel and mipsel, whose long double is a double (the
+# test tables need at least the extended format's range and precision).
+# amd64 stands here for the integer model with its own 128-bit integer (the
+# x87 build is the reference). i386 builds as Debian does (i686, x87 only, no
+# SSE) and computes on the x87; its integer model is checked as well. A
+# missing compiler or emulator fails the run.
 #
 #   scripts/ci/architectures.sh build/o2/calc_dump.txt
 set -euo pipefail
@@ -26,7 +28,7 @@ architectures=(
   "amd64    x86_64-linux-gnu         qemu-x86_64   tests -DRC_SOFT_EXTENDED=ON -DRC_PORTABLE_UINT128=ON"
   "arm64    aarch64-linux-gnu        qemu-aarch64  dump"
   "armel    arm-linux-gnueabi        qemu-arm      dump"
-  "armhf    arm-linux-gnueabihf      qemu-arm      tests"
+  "armhf    arm-linux-gnueabihf      qemu-arm      dump"
   "i386     i686-linux-gnu           qemu-i386     tests"
   "i386-model i686-linux-gnu         qemu-i386     dump  -DRC_SOFT_EXTENDED=ON"
   "mips64el mips64el-linux-gnuabi64  qemu-mips64el dump"
