@@ -24,7 +24,8 @@ public:
     return created;
   }
 
-  // Shows the main window and runs the event loop until it closes.
+  // Shows the main window (the first one created) unless it shows already,
+  // and runs the event loop until it closes.
   void Run();
 
   // Backstop only: every handler already runs through RunGuarded. An

@@ -7,13 +7,18 @@
 #include "ui/Unit2.h"
 #include "ui/error_display.h"
 #include "ui/program_icon.h"
+#include "ui/program_style.h"
 
 int RunProgram(TApplication &application) {
   // The icon of every window, and the desktop entry it belongs to.
   TApplication::setWindowIcon(ProgramIcon());
   TApplication::setDesktopFileName("io.github.recordcalculator.RecordCalculator");
+  TApplication::setStyle(new ProgramStyle);
   try {
     Calculator = application.CreateForm<TCalculator>();
+    // The main window goes on the screen before the hidden About dialog is
+    // made: nobody waits for a dialog that shows only when asked for.
+    Calculator->show();
     Form2 = application.CreateForm<TForm2>();
     application.Run();
   } catch (...) {

@@ -6,13 +6,12 @@
 #include <QStringList>
 
 #include "ui/Unit2.h"
+#include "ui/drop_down_list.h"
 #include "ui/form_extras.h"
 #include "ui/handler_guard.h"
 #include "ui/indicator_style.h"
 #include "ui/label_caption.h"
-#include "ui/row_combo_box.h"
 #include "ui/text_colour.h"
-#include "ui/window_fonts.h"
 #include "ui/window_placement.h"
 
 TCalculator *Calculator = nullptr;
@@ -34,7 +33,6 @@ constexpr int kPresetMode = 2; // INTERLEAVED
 } // namespace
 
 TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
-  InstallFontSubstitutes();
   setupUi(this);
   ApplyFormExtras(this);
   SetClientSize(kClientWidth, kClientHeight);
@@ -46,9 +44,10 @@ TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
   // Screen readers speak the typed field inside the box; it has the box's name.
   ComboBox5->lineEdit()->setAccessibleName(ComboBox5->accessibleName());
 
-  CreateCameraRows();
-  ShowCameraRows(CBox_CAM->currentIndex() + 1);
   UseFormIndicatorMetrics(this);
+  // The rows of the starting camera count; the others are made when a
+  // larger count is first chosen.
+  CBox_CAMChange();
   ConnectHandlers();
 }
 
@@ -56,13 +55,12 @@ TCalculator::~TCalculator() {
   RunGuarded([this] { FormDestroy(); });
 }
 
-void TCalculator::CreateCameraRows() {
+void TCalculator::MakeCameraRows(int count) {
   // Each row control takes APanel's font with only the size changed.
   QFont rowFont = APanel->font();
   rowFont.setPixelSize(kRowFontPixels);
-  QWidget *previousInTabOrder = ComBox_Hr;
 
-  for (int i = 0; i < kCameraRows; ++i) {
+  for (int i = madeRows_; i < count && i < kCameraRows; ++i) {
     const int y = kRowPitch * i;
     const QString number = QString::number(i + 1);
     const QString camera = "CAM" + number;
@@ -76,7 +74,7 @@ void TCalculator::CreateCameraRows() {
     label->hide();
     CamLabels[i] = label;
 
-    auto *modeBox = new RowComboBox(rowFont, APanel);
+    auto *modeBox = new DropDownList(rowFont, APanel);
     modeBox->setObjectName("CamModeBox" + number);
     modeBox->setAccessibleName(camera + " alarm record mode");
     modeBox->addItems(kAlarmRecordModes);
@@ -92,6 +90,7 @@ void TCalculator::CreateCameraRows() {
     alarmBox->setAccessibleName(camera + " alarm active");
     alarmBox->setFont(rowFont);
     alarmBox->setGeometry(265, 135 + y, 20, kAlarmBoxHeight);
+    UseFormIndicatorMetricsFor(alarmBox);
     alarmBox->hide();
     CamAlarmBoxes[i] = alarmBox;
 
@@ -107,24 +106,20 @@ void TCalculator::CreateCameraRows() {
     rateEdit->hide();
     CamRateEdits[i] = rateEdit;
 
-    QWidget::setTabOrder(previousInTabOrder, modeBox);
+    // In the tab order the rows follow the form's own controls, row by row.
+    QWidget::setTabOrder(i == 0 ? static_cast<QWidget *>(ComBox_Hr) : CamAlarmBoxes[i - 1],
+                         modeBox);
     QWidget::setTabOrder(modeBox, alarmBox);
-    previousInTabOrder = alarmBox;
-  }
-}
-
-void TCalculator::ShowCameraRows(int count) {
-  for (int i = 0; i < count && i < kCameraRows; ++i) {
-    CamLabels[i]->show();
-    CamModeBoxes[i]->show();
-    CamAlarmBoxes[i]->show();
-    CamRateEdits[i]->show();
+    ConnectCameraRow(i);
+    madeRows_ = i + 1;
   }
 }
 
 void TCalculator::CBox_CAMChange() {
   const int count = CBox_CAM->currentIndex() + 1;
-  for (int i = 0; i < kCameraRows; ++i) {
+  MakeCameraRows(count);
+  // Rows not made yet are hidden, unticked and empty already.
+  for (int i = 0; i < madeRows_; ++i) {
     const bool shown = i < count;
     CamLabels[i]->setVisible(shown);
     CamModeBoxes[i]->setVisible(shown);
@@ -139,7 +134,7 @@ void TCalculator::CBox_CAMChange() {
 void TCalculator::C_CBoxArrayClick() {
   const int visibleRows = CBox_CAM->currentIndex() + 1;
   AlarmCount = 0;
-  for (int i = 0; i < visibleRows && i < kCameraRows; ++i)
+  for (int i = 0; i < visibleRows && i < madeRows_; ++i)
     if (CamAlarmBoxes[i]->isChecked())
       ++AlarmCount;
   ApplyAlarmHighlight();

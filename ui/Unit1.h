@@ -29,7 +29,9 @@ public:
   ~TCalculator() override;
 
   // One entry per camera row, index 0..15 (camera number index + 1). Owned
-  // by the window, placed in APanel.
+  // by the window, placed in APanel. A row is made when the camera count
+  // first shows it; until then its entries are null (the row is hidden,
+  // unticked and empty).
   std::array<QLabel *, kCameraRows> CamLabels{};
   std::array<QComboBox *, kCameraRows> CamModeBoxes{};
   std::array<QCheckBox *, kCameraRows> CamAlarmBoxes{};
@@ -78,8 +80,10 @@ protected:
   void changeEvent(QEvent *event) override;
 
 private:
-  void CreateCameraRows();
-  void ShowCameraRows(int count);
+  // Makes the camera rows up to `count` that are not made yet, hidden.
+  void MakeCameraRows(int count);
+  // Connects the handlers of one camera row (Unit1_handlers.cpp).
+  void ConnectCameraRow(int row);
   void ApplyAlarmHighlight();
   void SetClientSize(int width, int height);
   void CentreOnScreen();
@@ -95,6 +99,7 @@ private:
   void FillIfEmpty(QLineEdit *field);
 
   bool placed_ = false;
+  int madeRows_ = 0;
   char decimalSeparator_ = '.';
 };
 

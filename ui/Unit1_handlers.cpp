@@ -24,10 +24,13 @@ void TCalculator::ConnectHandlers() {
   OnLeave(Edit_HDD, [this] { Edit_HDDExit(); });
   OnLeave(Edit_Day, [this] { Edit_DayExit(); });
 
-  // The camera rows: every alarm box runs the same handler.
-  for (QCheckBox *alarmBox : CamAlarmBoxes)
-    OnStateChange(alarmBox, this, &TCalculator::C_CBoxArrayClick);
+  // The camera rows are connected as they are made (ConnectCameraRow).
 
   // The menu.
   OnTriggered(About1, this, &TCalculator::About1Click);
+}
+
+void TCalculator::ConnectCameraRow(int row) {
+  // Every alarm box runs the same handler.
+  OnStateChange(CamAlarmBoxes[row], this, &TCalculator::C_CBoxArrayClick);
 }

@@ -8,7 +8,6 @@
 #include <QWindow>
 
 #include "ui/form_extras.h"
-#include "ui/window_fonts.h"
 #include "ui/window_placement.h"
 
 TForm2 *Form2 = nullptr;
@@ -19,7 +18,6 @@ constexpr int kClientHeight = 100;
 } // namespace
 
 TForm2::TForm2(QWidget *parent) : QDialog(parent) {
-  InstallFontSubstitutes();
   setupUi(this);
   ApplyFormExtras(this);
   // A dialog border: fixed size, a close box, no minimise or maximise box.

@@ -1,42 +1,24 @@
 #include "ui/form_extras.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QStyledItemDelegate>
 #include <QVariant>
 #include <QWidget>
 
 #include "ui/label_caption.h"
+#include "ui/window_fonts.h"
 
 namespace {
 
-class FixedItemHeightDelegate : public QStyledItemDelegate {
-public:
-  FixedItemHeightDelegate(int height, QObject *parent)
-      : QStyledItemDelegate(parent), height_(height) {}
-
-  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-  }
-
-private:
-  int height_;
-};
-
-void ApplyPixelHeight(QWidget *widget) {
+// The form's font of a control: its pixel height, and the family it names
+// as the face that draws it (window_fonts.h).
+void ApplyFormFont(QWidget *widget) {
   const QVariant height = widget->property("fontPixelHeight");
   if (!height.isValid())
     return;
   QFont font = widget->font();
   font.setPixelSize(height.toInt());
+  font.setFamily(FormFamily(font.family()));
   widget->setFont(font);
-}
-
-void ApplyItemHeight(QWidget *widget) {
-  const QVariant height = widget->property("itemHeight");
-  auto *box = qobject_cast<QComboBox *>(widget);
-  if (height.isValid() && box)
-    box->setItemDelegate(new FixedItemHeightDelegate(height.toInt(), box));
 }
 
 } // namespace
@@ -51,11 +33,8 @@ void ApplyFormExtras(QWidget *form) {
   // the size changes here, so the fonts come out the same either way.
   const QList<QWidget *> widgets = form->findChildren<QWidget *>();
   for (auto widget = widgets.crbegin(); widget != widgets.crend(); ++widget)
-    ApplyPixelHeight(*widget);
-  ApplyPixelHeight(form);
-  for (QWidget *widget : widgets) {
-    ApplyItemHeight(widget);
-  }
+    ApplyFormFont(*widget);
+  ApplyFormFont(form);
   for (QLabel *label : form->findChildren<QLabel *>())
     FitToCaption(label);
 }

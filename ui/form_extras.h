@@ -3,8 +3,9 @@
 // no property for are stored there as dynamic properties and applied here,
 // right after setupUi:
 //   fontPixelHeight  int   the font's character height in pixels
-//   itemHeight       int   height of a combo box's list items in pixels
-// and every label is sized to its caption.
+// and every label is sized to its caption. A drop-down list's
+//   itemHeight       int   height of its list items in pixels
+// is applied by the list itself when it first opens (drop_down_list.h).
 
 class QWidget;
 

@@ -43,6 +43,10 @@ QStyle *SharedIndicatorStyle() {
 
 void UseFormIndicatorMetrics(QWidget *window) {
   for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
-    if (qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button))
-      button->setStyle(SharedIndicatorStyle());
+    UseFormIndicatorMetricsFor(button);
+}
+
+void UseFormIndicatorMetricsFor(QAbstractButton *button) {
+  if (qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button))
+    button->setStyle(SharedIndicatorStyle());
 }

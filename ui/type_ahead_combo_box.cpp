@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TypeAheadComboBox::TypeAheadComboBox(QWidget *parent) : QComboBox(parent) {
+TypeAheadComboBox::TypeAheadComboBox(QWidget *parent) : DropDownList(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   ConnectEditor();

@@ -13,9 +13,9 @@
 // of the text (Delete, paste, cut, undo) does the same. Choosing an item from
 // the list selects it. Leaving the field never selects an item by its text.
 
-#include <QComboBox>
+#include "ui/drop_down_list.h"
 
-class TypeAheadComboBox : public QComboBox {
+class TypeAheadComboBox : public DropDownList {
   Q_OBJECT
 
 public:

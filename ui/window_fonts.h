@@ -9,6 +9,11 @@
 inline const QString kSansSerifFamily = QStringLiteral("MS Sans Serif");
 inline const QString kPalatinoFamily = QStringLiteral("Palatino Linotype");
 
-// Registers the stand-in faces. Safe to call more than once; must run before
-// the first window is built.
-void InstallFontSubstitutes();
+// The family a control asks for in place of a designed one: the designed
+// family where it is installed, else its stand-in. Asking for the installed
+// face directly spares every font engine the search for a missing family
+// and its substitutes. Other families come back unchanged.
+QString FormFamily(const QString &designed);
+
+// The same choice, with `installed` telling which families are installed.
+QString FormFamily(const QString &designed, bool (*installed)(const QString &family));

@@ -500,9 +500,15 @@ class Program:
             "disk": lambda: text_of(disk),
             "disk label": lambda: text_of(self.label_beside(disk)),
         }
+        # The window makes a camera row when a count first shows it: a row
+        # it has not made is not on the screen either.
+        rates = {}
+        for accessible in descendants(self.main):
+            if accessible.get_role() == Role.TEXT:
+                rates.setdefault(accessible.get_name(), accessible)
         for n in range(1, 17):
-            rate = self.field("CAM%d images per second" % n)
-            if (keys is None or "CAM%d" % n in keys) and showing(rate):
+            rate = rates.get("CAM%d images per second" % n)
+            if rate is not None and (keys is None or "CAM%d" % n in keys) and showing(rate):
                 readers["CAM%d" % n] = lambda rate=rate: text_of(rate)
         return {key: read() for key, read in readers.items() if keys is None or key in keys}
 

@@ -5,15 +5,19 @@ of them."""
 
 import unittest
 
-from desktop import ProgramTestCase, Role, State, click, has_state, press, showing
+from desktop import ProgramTestCase, Role, State, click, descendants, has_state, press, showing
 # The desktop is started once for the module and torn down after it.
 from desktop import setUpModule, tearDownModule  # noqa: F401
 
 
 class CameraRows(ProgramTestCase):
     def rows_shown(self):
+        # A row the window has not made yet is not on the screen.
+        rates = {a.get_name(): a for a in descendants(self.program.main)
+                 if a.get_role() == Role.TEXT}
         return [n for n in range(1, 17)
-                if showing(self.program.field("CAM%d images per second" % n))]
+                if "CAM%d images per second" % n in rates and
+                showing(rates["CAM%d images per second" % n])]
 
     def alarm_box(self, n):
         return self.program.control("CAM%d alarm active" % n, Role.CHECK_BOX)

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -30,7 +31,10 @@ private slots:
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(dialog.font().family(), kSansSerifFamily);
+    // The designed face where it is installed, else its stand-in.
+    QCOMPARE(dialog.font().family(), QFontDatabase::hasFamily(kSansSerifFamily)
+                                         ? kSansSerifFamily
+                                         : QStringLiteral("Liberation Sans"));
     QCOMPARE(dialog.font().pixelSize(), 11);
   }
 

@@ -133,6 +133,7 @@ private slots:
   void names() {
     QFETCH(QString, control);
     QFETCH(QString, name);
+    ShowEverything(); // the rows of 16 cameras and the hours list
     QWidget *widget = control == "ComboBox5 field" ? window->ComboBox5->lineEdit()
                                                    : window->findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -153,6 +154,7 @@ private slots:
   void comboBoxLabels() {
     QFETCH(QString, control);
     QFETCH(QStringList, labels);
+    ShowEverything();
     auto *box = window->findChild<QComboBox *>(control);
     QVERIFY(box);
     QCOMPARE(LabelsOf(box), labels);

@@ -75,9 +75,9 @@ private slots:
     QCOMPARE(rates, QStringList({"30", "15", "7.5", "7.5"}));
     QCOMPARE(window->Edit_Day->text(), QString("0"));
     QCOMPARE(window->Edit_Hr->text(), QString("1.7"));
-    // Hidden rows are not written.
+    // Hidden rows (made or not yet) are not written.
     for (int i = 4; i < TCalculator::kCameraRows; ++i)
-      QCOMPARE(window->CamRateEdits[i]->text(), QString());
+      QVERIFY(!window->CamRateEdits[i] || window->CamRateEdits[i]->text().isEmpty());
   }
 
   void settingsAreReadFromEveryList() {

@@ -17,9 +17,16 @@ class CameraRowsTest : public QObject {
 
   std::unique_ptr<TCalculator> window;
 
+  // A row not made yet is hidden: the window makes rows when a camera count
+  // first shows them.
   int VisibleRows() const {
     int visible = 0;
     for (int i = 0; i < TCalculator::kCameraRows; ++i) {
+      if (!window->CamLabels[i]) {
+        if (window->CamModeBoxes[i] || window->CamAlarmBoxes[i] || window->CamRateEdits[i])
+          return -1;
+        continue;
+      }
       const bool shown = window->CamLabels[i]->isVisible();
       // All four controls of a row are shown or hidden together.
       if (window->CamModeBoxes[i]->isVisible() != shown ||
@@ -34,7 +41,7 @@ class CameraRowsTest : public QObject {
   int TickedBoxes() const {
     int ticked = 0;
     for (QCheckBox *box : window->CamAlarmBoxes)
-      ticked += box->isChecked() ? 1 : 0;
+      ticked += box && box->isChecked() ? 1 : 0;
     return ticked;
   }
 
@@ -65,10 +72,13 @@ private slots:
   }
   void cleanup() { window.reset(); }
 
+  // Every row as it first shows: all 16 after the user chose 16 cameras.
   void startingState() {
     QCOMPARE(VisibleRows(), 1);
     QCOMPARE(window->AlarmCount, 0);
     QVERIFY(NormalLabelsRed());
+    QVERIFY(ChooseFromList(window->CBox_CAM, "16"));
+    QCOMPARE(VisibleRows(), 16);
     for (int i = 0; i < TCalculator::kCameraRows; ++i) {
       QCOMPARE(window->CamLabels[i]->text(), QStringLiteral("CAM%1").arg(i + 1));
       QCOMPARE(window->CamModeBoxes[i]->currentText(), QString("INTERLEAVED"));
@@ -89,6 +99,7 @@ private slots:
   }
   void rowPlacesAndLook() {
     QFETCH(int, row);
+    QVERIFY(ChooseFromList(window->CBox_CAM, "16"));
     const int y = 25 * row;
     QLabel *label = window->CamLabels[row];
     QComboBox *modeBox = window->CamModeBoxes[row];

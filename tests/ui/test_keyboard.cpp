@@ -51,7 +51,8 @@ private slots:
     Type("4");
     QCOMPARE(window->CBox_CAM->currentText(), QString("4"));
     QVERIFY(window->CamModeBoxes[3]->isVisibleTo(window.get()));
-    QVERIFY(!window->CamModeBoxes[4]->isVisibleTo(window.get()));
+    // Row 5 is hidden, or not made at all.
+    QVERIFY(!window->CamModeBoxes[4] || !window->CamModeBoxes[4]->isVisibleTo(window.get()));
 
     // CAM1 INTERLEAVED as preset, CAM2 DOUBLE, CAM3 without alarm, CAM4
     // NORMAL chosen from its opened list; Space ticks the alarm boxes.

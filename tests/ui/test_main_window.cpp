@@ -23,6 +23,7 @@
 #include "ui/text_colour.h"
 #include "ui/type_ahead_combo_box.h"
 #include "ui/window_fonts.h"
+#include "user_input.h"
 
 namespace {
 
@@ -165,8 +166,22 @@ private slots:
       QCOMPARE(box->lineEdit()->text(), selected);
       QVERIFY(qobject_cast<TypeAheadComboBox *>(box));
     }
-    // The list items are 18 pixels high.
-    QCOMPARE(box->view()->sizeHintForRow(0), 18);
+    // The list items are 18 pixels high when the list opens. The audio
+    // lists open once audio is on, the hours list once it shows.
+    if (name == "ComboBox6" || name == "ComboBox4")
+      ClickThroughWindow(window->CheckBox1);
+    if (name == "ComBox_Hr")
+      ClickThroughWindow(window->RB_HDD);
+    ClickThroughWindow(box); // a drop-down list opens on the click
+    if (!box->view()->isVisible())
+      PressKey(window.get(), Qt::Key_F4); // the typed one on F4
+    QTRY_VERIFY(box->view()->isVisible());
+    const QRect first = box->view()->visualRect(box->model()->index(0, 0));
+    const QRect second = box->view()->visualRect(box->model()->index(1, 0));
+    QCOMPARE(first.height(), 18);
+    QCOMPARE(second.top() - first.top(), 18);
+    PressKey(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!box->view()->isVisible());
   }
 
   void states_data() {
@@ -367,7 +382,9 @@ private slots:
     QWidget *control = Control(name);
     QVERIFY(control);
     const QFont font = control->font();
-    QCOMPARE(font.family(), family);
+    // Asked for by the face that draws it: the designed family where it is
+    // installed, else its stand-in.
+    QCOMPARE(font.family(), ExpectedFace(family));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     // Drawn in the face that matches the form's metrics, not a fallback.
@@ -380,7 +397,30 @@ private slots:
     QCOMPARE(drawn.bold(), bold);
   }
 
+  // Where the designed faces are installed they are used; where not, their
+  // stand-ins; other families are left alone.
+  void formFamily_data() {
+    QTest::addColumn<QString>("designed");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("MS Sans Serif installed") << kSansSerifFamily << true << kSansSerifFamily;
+    QTest::newRow("MS Sans Serif missing") << kSansSerifFamily << false << "Liberation Sans";
+    QTest::newRow("Palatino installed") << kPalatinoFamily << true << kPalatinoFamily;
+    QTest::newRow("Palatino missing") << kPalatinoFamily << false << "P052";
+    QTest::newRow("other family missing") << "Courier" << false << "Courier";
+  }
+  void formFamily() {
+    QFETCH(QString, designed);
+    QFETCH(bool, installed);
+    QFETCH(QString, asked);
+    static bool everyFamilyInstalled;
+    everyFamilyInstalled = installed;
+    QCOMPARE(FormFamily(designed, [](const QString &) { return everyFamilyInstalled; }), asked);
+  }
+
   void tabOrder() {
+    // The rows join the chain when a camera count first shows them.
+    QVERIFY(ChooseFromList(window->CBox_CAM, "2"));
     const QStringList expected{
         "RB_V1",       "RB_V2",        "ComboBox7",   "CheckBox1",   "ComboBox6", "ComboBox4",
         "CBox_CAM",    "ComboBox5",    "ComboBox1",   "CBox_RR",     "CBox_RQ",   "AButton",

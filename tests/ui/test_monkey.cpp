@@ -282,7 +282,8 @@ private:
                                                              w.ComboBox6, w.ComboBox4, w.ComBox_Hr})
       lists.push_back(box);
     for (QComboBox *box : w.CamModeBoxes)
-      lists.push_back(box);
+      if (box) // a row not made yet is hidden
+        lists.push_back(box);
     std::vector<QComboBox *> usable;
     for (QComboBox *box : lists)
       if (box->isVisibleTo(&w) && box->isEnabled())
@@ -328,6 +329,8 @@ private:
   void CheckSelectionHandler(QComboBox *box, int before) {
     if (box == w.CBox_CAM) {
       for (int i = 0; i < TCalculator::kCameraRows; ++i) {
+        if (!w.CamAlarmBoxes[i])
+          continue; // not made yet: unticked and empty
         Expect(!w.CamAlarmBoxes[i]->isChecked(),
                QString("row %1 still ticked after choosing a camera count").arg(i + 1));
         Expect(w.CamRateEdits[i]->text().isEmpty(),
@@ -930,6 +933,14 @@ private:
     for (int i = 0; i < TCalculator::kCameraRows; ++i) {
       const bool shown = i < count;
       const QString row = QString("row %1").arg(i + 1);
+      // A row is made when a count first shows it: until then it is hidden,
+      // unticked and empty by having no controls at all.
+      if (!w.CamLabels[i]) {
+        Expect(!shown, row + " is shown but was never made");
+        Expect(!w.CamModeBoxes[i] && !w.CamAlarmBoxes[i] && !w.CamRateEdits[i],
+               row + " is made in part");
+        continue;
+      }
       for (QWidget *control :
            {static_cast<QWidget *>(w.CamLabels[i]), static_cast<QWidget *>(w.CamModeBoxes[i]),
             static_cast<QWidget *>(w.CamAlarmBoxes[i]), static_cast<QWidget *>(w.CamRateEdits[i])})

@@ -1,12 +1,17 @@
 // The windows' icon is built into the program at the sizes window systems
 // ask for, drawn, not an empty placeholder.
 
+#include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStyleOption>
 #include <QTest>
 
 #include "ui/program_icon.h"
+#include "ui/program_style.h"
 
 class ProgramIconTest : public QObject {
   Q_OBJECT
@@ -36,6 +41,17 @@ private slots:
     QCOMPARE(LoadedImagePlugins(), QStringList());
   }
 
+  // Nor does the menu bar, whose hidden overflow button reads its icon when
+  // the bar is made.
+  void menuBarLoadsNoImagePlugin() {
+    QApplication::setStyle(new ProgramStyle);
+    QMainWindow window;
+    window.menuBar()->addMenu("About");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(LoadedImagePlugins(), QStringList());
+  }
+
   void everySizeIsDrawn() {
     const QIcon icon = ProgramIcon();
     const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}};
@@ -49,6 +65,33 @@ private slots:
         for (int x = 0; x < image.width(); ++x)
           opaque += qAlpha(image.pixel(x, y)) > 128;
       QVERIFY2(opaque * 3 > size.width() * size.height(), qPrintable(QString::number(opaque)));
+    }
+  }
+
+  // The menu bar's overflow arrow, read without guessing its format, is the
+  // base style's arrow pixel for pixel at every size and in both directions
+  // (a later Qt that moves its images fails here).
+  void overflowArrowIsTheBaseStyles_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+  }
+  void overflowArrowIsTheBaseStyles() {
+    QFETCH(Qt::LayoutDirection, direction);
+    ProgramStyle style;
+    QStyleOption option;
+    option.direction = direction;
+    const QIcon ours =
+        style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option, nullptr);
+    const QIcon base = style.baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton,
+                                                       &option, nullptr);
+    QVERIFY(!base.availableSizes().isEmpty());
+    QCOMPARE(ours.availableSizes(), base.availableSizes());
+    for (const QSize &size : base.availableSizes()) {
+      const QImage mine = ours.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+      const QImage theirs = base.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+      QCOMPARE(mine.size(), size);
+      QVERIFY(mine == theirs);
     }
   }
 };

@@ -12,12 +12,12 @@
 #include "user_input.h"
 
 // Every text the Calculate command may write: the storage fields and
-// labels, then the rate field of every row.
+// labels, then the rate field of every row (empty for a row not made yet).
 inline QStringList CalculateResults(const TCalculator &window) {
   QStringList texts{window.Edit_Day->text(), window.Edit_Hr->text(), window.Edit_HDD->text(),
                     window.ALabel5->text(), window.ALabel7->text()};
   for (QLineEdit *rate : window.CamRateEdits)
-    texts << rate->text();
+    texts << (rate ? rate->text() : QString());
   return texts;
 }
 
