@@ -2,7 +2,9 @@
 # Start-up benchmark: the time from launching the calculator to its first
 # mapped window, and its resident memory one second later, against a floor
 # (a bare Qt Widgets window with 100 controls), run by run in turn on one
-# Xvfb server. Prints every run, the medians, min-max and the median ratios.
+# Xvfb server. Prints every run, the medians, min-max and the median ratios,
+# and then the instructions each program executes up to its first window
+# (callgrind): exact where the times on a shared machine are not.
 #
 #   scripts/bench-startup.sh [runs] [program]
 #
@@ -116,3 +118,44 @@ printf 'median ratio time to window (program/floor): %s  (min-max %s; goal <= 1.
 printf 'median ratio resident memory (program/floor): %s  (min-max %s; goal <= 1.05: %s)\n' \
   "$rss_ratio" "$(ratios 3 4 | range)" "$(verdict "$rss_ratio" 1.05)"
 printf 'median ratio CPU to window (program/floor): %s\n' "$(ratios 5 6 | median)"
+
+# Instructions up to the request that maps the first window (callgrind dumps
+# its counts when xcb_map_window is entered), all threads together and the
+# main thread alone. The programs run once each, slowly, under valgrind.
+# Prints "<all threads> <main thread>".
+instructions() {
+  local out=$scratch/callgrind.$2
+  valgrind --tool=callgrind --separate-threads=yes --dump-before=xcb_map_window \
+    --callgrind-out-file="$out" "$1" 2>>"$scratch/programs.log" &
+  local pid=$!
+  for _ in $(seq 1200); do
+    compgen -G "$out.1-01" >/dev/null && break
+    sleep 0.1
+  done
+  # The dump is written while the program waits at the call: give it time
+  # to finish before ending the program.
+  sleep 2
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  if ! compgen -G "$out.1-01" >/dev/null; then
+    echo "bench-startup: callgrind gave no count for $1" >&2
+    exit 1
+  fi
+  local total main
+  total=$(cat "$out".1-* | awk '/^summary:/ {s += $2} END {print s}')
+  main=$(awk '/^summary:/ {print $2}' "$out.1-01")
+  echo "$total $main"
+}
+if command -v valgrind >/dev/null; then
+  read -r p_all p_main <<<"$(instructions "$program" program)"
+  read -r f_all f_main <<<"$(instructions "$floor" floor)"
+  echo
+  printf '%-36s %13s %13s %7s\n' "instructions to the first window" program floor ratio
+  printf '%-36s %13s %13s %7s\n' "all threads" "$p_all" "$f_all" \
+    "$(awk -v a="$p_all" -v b="$f_all" 'BEGIN {printf "%.3f", a / b}')"
+  printf '%-36s %13s %13s %7s\n' "main thread" "$p_main" "$f_main" \
+    "$(awk -v a="$p_main" -v b="$f_main" 'BEGIN {printf "%.3f", a / b}')"
+else
+  echo "bench-startup: valgrind is not installed: no instruction counts" >&2
+  exit 1
+fi

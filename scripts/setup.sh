@@ -8,11 +8,12 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
-  fonts-urw-base35 fonts-liberation2 fontconfig
+  fonts-urw-base35 fonts-liberation2 fontconfig libfontconfig-dev
   desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-14-dev clang-format
   libxcb1-dev
   openbox xdotool dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
+  valgrind
 )
 
 # ---- arm64 (begin) ----------------------------------------------------------
@@ -23,6 +24,7 @@ if [ "$(dpkg --print-architecture)" != arm64 ]; then
   packages+=(
     g++-aarch64-linux-gnu qemu-user
     qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 libxcb1-dev:arm64
+    libfontconfig-dev:arm64
     libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
   )
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then
