@@ -21,8 +21,9 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 build=build/bench-startup
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRC_BUILD_TESTS=OFF -DRC_BUILD_UI=ON >/dev/null
-cmake --build "$build" -j 2 --target Calculator startup_floor startup_probe >/dev/null
+# The "bench-startup" configuration of CMakePresets.json.
+cmake --preset bench-startup >/dev/null
+cmake --build --preset bench-startup -j 2 --target Calculator startup_floor startup_probe >/dev/null
 program=$(realpath "${2:-$build/app/Calculator}")
 floor=$build/bench/startup/startup_floor
 probe=$build/bench/startup/startup_probe
@@ -53,7 +54,8 @@ fi
 
 # The same environment for both programs.
 mkdir -m 700 "$scratch/runtime"
-export DISPLAY=":$(head -n1 "$scratch/display")"
+DISPLAY=":$(head -n1 "$scratch/display")"
+export DISPLAY
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$scratch/runtime"
 

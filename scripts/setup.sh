@@ -14,6 +14,7 @@ packages=(
   libxcb1-dev
   openbox xdotool dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
   valgrind
+  shellcheck flake8
 )
 
 # ---- arm64 (begin) ----------------------------------------------------------
