@@ -7,6 +7,7 @@
 
 #include "ui/Unit2.h"
 #include "ui/drop_down_list.h"
+#include "ui/field_events.h"
 #include "ui/form_extras.h"
 #include "ui/handler_guard.h"
 #include "ui/indicator_style.h"
@@ -53,6 +54,10 @@ TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
 
 TCalculator::~TCalculator() {
   RunGuarded([this] { FormDestroy(); });
+  // The fields are destroyed after this body, by QWidget's destructor, and
+  // the field that has the focus loses it then: its leave handler must not
+  // run on a window that is no longer a TCalculator. The handlers end here.
+  qDeleteAll(findChildren<EventCallbackFilter *>());
 }
 
 void TCalculator::MakeCameraRows(int count) {
