@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, then builds the calculator in one build directory
 # per configuration (build/<name>; each section below says what its build
-# holds and which of its tests run) and runs them. The calculation's texts
-# must be the same in every build.
+# holds and which of its tests run) and runs them; every ctest call fails
+# when it finds no test. The calculation's texts must be the same in every
+# build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,23 +13,26 @@ jobs=$(nproc)
 # Layout: every C++ source as .clang-format lays it out.
 ./scripts/check-layout.sh
 
+# Shell scripts (shellcheck) and the end-to-end suite's Python (flake8).
+./scripts/lint.sh
+
 # -O0: the calculation and its tests only.
 cmake -S . -B build/o0 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" \
       -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF >/dev/null
 cmake --build build/o0 -j "$jobs"
-ctest --test-dir build/o0 --output-on-failure -j "$jobs"
+ctest --test-dir build/o0 --output-on-failure --no-tests=error -j "$jobs"
 
 # -O2: everything, windows included. Each window test names its own Qt
 # platform (offscreen, with a screen of 1280 x 1024: tests/ui/CMakeLists.txt),
 # so they run headless whatever the environment.
 cmake -S . -B build/o2 -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 cmake --build build/o2 -j "$jobs"
-ctest --test-dir build/o2 --output-on-failure -j "$jobs" -LE e2e
+ctest --test-dir build/o2 --output-on-failure --no-tests=error -j "$jobs" -LE e2e
 
 # --- end to end -------------------------------------------------------------
 # The real program under Xvfb with openbox, driven by X input and read back
 # through the accessibility bus; one journey at a time.
-ctest --test-dir build/o2 --output-on-failure -L e2e
+ctest --test-dir build/o2 --output-on-failure --no-tests=error -L e2e
 # --- end of end to end ------------------------------------------------------
 
 # Same inputs, same texts at both optimisation levels.
@@ -46,7 +50,7 @@ echo "test: -O0 and -O2 texts identical ($(wc -l < build/o2/calc_dump.txt) lines
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRC_SANITIZE=ON \
       -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
-ctest --test-dir build/asan --output-on-failure -j "$jobs"
+ctest --test-dir build/asan --output-on-failure --no-tests=error -j "$jobs"
 
 # ---- arm64 (begin) ----------------------------------------------------------
 # The extended arithmetic without the x87 unit: the integer model forced on
@@ -66,7 +70,7 @@ same_texts() { # description, dump file
 cmake -S . -B build/soft -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
       -DRC_SOFT_EXTENDED=ON -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF >/dev/null
 cmake --build build/soft -j "$jobs"
-ctest --test-dir build/soft --output-on-failure -j "$jobs"
+ctest --test-dir build/soft --output-on-failure --no-tests=error -j "$jobs"
 build/soft/tests/calc_dump > build/soft/calc_dump.txt
 same_texts "integer model on x86-64" build/soft/calc_dump.txt
 
