@@ -1,10 +1,12 @@
 # Checks that the desktop entry and the metainfo agree with the build:
 # the command they start is the executable that is installed, the icon they
-# name is the one installed, and the metainfo's newest release is this version.
-# Run with -DDESKTOP=... -DMETAINFO=... -DICON=... -DEXECUTABLE=<file name>
-# -DVERSION=<project version>.
+# name is the one installed, and the metainfo's newest release and the Debian
+# changelog's newest entry are this version.
+# Run with -DDESKTOP=... -DMETAINFO=... -DICON=... -DCHANGELOG=...
+# -DEXECUTABLE=<file name> -DVERSION=<project version>.
 file(READ "${DESKTOP}" desktop)
 file(READ "${METAINFO}" metainfo)
+file(STRINGS "${CHANGELOG}" changelog_head LIMIT_COUNT 1)
 get_filename_component(icon_name "${ICON}" NAME_WLE)
 set(failures "")
 
@@ -31,6 +33,13 @@ if(NOT metainfo MATCHES "<release version=\"([^\"]*)\"")
   string(APPEND failures "metainfo lists no release\n")
 elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
   string(APPEND failures "metainfo's newest release is ${CMAKE_MATCH_1}, the program is version ${VERSION}\n")
+endif()
+
+# The first line: "<package> (<version>) <distribution>; urgency=...".
+if(NOT changelog_head MATCHES "^[a-z0-9.+-]+ \\(([^)]*)\\)")
+  string(APPEND failures "debian/changelog does not start with an entry\n")
+elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  string(APPEND failures "debian/changelog's newest entry is ${CMAKE_MATCH_1}, the program is version ${VERSION}\n")
 endif()
 
 if(failures)

@@ -15,6 +15,9 @@ packages=(
   openbox xdotool dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
   valgrind
   shellcheck flake8
+  # The Debian package: its build (debian/control's Build-Depends are above)
+  # and the reproducibility check, which builds it a second time later.
+  debhelper faketime diffoscope-minimal
 )
 
 # ---- arm64 (begin) ----------------------------------------------------------

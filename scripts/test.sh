@@ -55,8 +55,7 @@ ctest --test-dir build/asan --output-on-failure --no-tests=error -j "$jobs"
 # ---- arm64 (begin) ----------------------------------------------------------
 # The extended arithmetic without the x87 unit: the integer model forced on
 # x86-64, and a cross build of the whole program for arm64 whose tests run
-# under qemu-user. Both must print the x86-64 texts byte for byte. Then the
-# arm64 Debian package.
+# under qemu-user. Both must print the x86-64 texts byte for byte.
 arm64_started=$SECONDS
 same_texts() { # description, dump file
   if ! cmp -s build/o2/calc_dump.txt "$2"; then
@@ -90,17 +89,6 @@ ctest --test-dir build/arm64 --output-on-failure -j "$jobs" --no-tests=error \
       -L '^ui$' -E '^(test_monkey|test_hostile_paste)$'
 echo "test: arm64 window tests under qemu-user took $((SECONDS - ui_started)) s"
 
-rm -f build/arm64/record-calculator_*.deb
-(cd build/arm64 && cpack >/dev/null)
-deb=$(ls build/arm64/record-calculator_*_arm64.deb)
-rm -rf build/arm64/deb-contents
-dpkg-deb -x "$deb" build/arm64/deb-contents
-if [ "$(dpkg-deb -f "$deb" Architecture)" != arm64 ] ||
-   ! readelf -h build/arm64/deb-contents/usr/bin/Calculator | grep -q AArch64; then
-  echo "test: $deb is not an arm64 package" >&2
-  exit 1
-fi
-echo "test: $deb built; Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "test: arm64 steps took $((SECONDS - arm64_started)) s"
 # ---- arm64 (end) ------------------------------------------------------------
 
@@ -112,5 +100,11 @@ architectures_started=$SECONDS
 scripts/ci/architectures.sh build/o2/calc_dump.txt
 echo "test: architectures took $((SECONDS - architectures_started)) s"
 # ---- architectures (end) ----------------------------------------------------
+
+# ---- Debian packages (begin) ------------------------------------------------
+# The amd64 and arm64 packages from dpkg-buildpackage, lintian-clean, and
+# the amd64 one built twice to the same bytes.
+./scripts/test-debian-packages.sh
+# ---- Debian packages (end) --------------------------------------------------
 
 echo "test: all tests passed"
