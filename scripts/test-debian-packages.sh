@@ -23,14 +23,14 @@ build_arch=$(dpkg --print-architecture)
 started=$SECONDS
 
 # Copies the sources, without version-control files or build directories,
-# to <directory>/<source>-<version> (files get the modes of the umask) and
-# prints that path.
+# to <directory>/<source>-<version> (the files get the modes of the umask and
+# the time of the copy) and prints that path.
 copy_sources() { # directory
   local tree="$1/$source-$version"
   rm -rf "$1"
   mkdir -p "$tree"
   tar --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - . |
-    tar -C "$tree" --no-same-permissions -xf -
+    tar -C "$tree" --no-same-permissions --touch -xf -
   echo "$tree"
 }
 
