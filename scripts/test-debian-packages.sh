@@ -15,6 +15,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Built as Debian's builders build them: no compiler launcher from the
+# environment (a compiler cache that rewrites source paths into relative ones
+# would change the debugging information).
+unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 jobs=$(nproc)
 top=build/debian
 source=$(dpkg-parsechangelog -S Source)
