@@ -104,7 +104,7 @@ echo "test: architectures took $((SECONDS - architectures_started)) s"
 # ---- Debian packages (begin) ------------------------------------------------
 # The amd64 and arm64 packages from dpkg-buildpackage, lintian-clean, and
 # the amd64 one built twice to the same bytes.
-./scripts/test-debian-packages.sh
+scripts/ci/debian-packages.sh
 # ---- Debian packages (end) --------------------------------------------------
 
 echo "test: all tests passed"

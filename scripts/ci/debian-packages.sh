@@ -13,7 +13,7 @@
 # - The arm64 package, cross-built with -aarm64 -Pcross,nocheck; lintian
 #   likewise.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 # Built as Debian's builders build them: no compiler launcher from the
 # environment (a compiler cache that rewrites source paths into relative ones
