@@ -123,15 +123,15 @@ printf 'median ratio CPU to window (program/floor): %s\n' "$(ratios 5 6 | median
 
 # Instructions up to the request that maps the first window (callgrind dumps
 # its counts when xcb_map_window is entered), all threads together and the
-# main thread alone. The programs run once each, slowly, under valgrind.
+# main thread alone: two runs, as callgrind keeps no separate count of a
+# thread that has ended by then. The programs run slowly under valgrind.
 # Prints "<all threads> <main thread>".
-instructions() {
-  local out=$scratch/callgrind.$2
-  valgrind --tool=callgrind --separate-threads=yes --dump-before=xcb_map_window \
-    --callgrind-out-file="$out" "$1" 2>>"$scratch/programs.log" &
+callgrind_to_map() { # program, output file, separate threads (yes/no)
+  valgrind --tool=callgrind --separate-threads="$3" --dump-before=xcb_map_window \
+    --callgrind-out-file="$2" "$1" 2>>"$scratch/programs.log" &
   local pid=$!
   for _ in $(seq 1200); do
-    compgen -G "$out.1-01" >/dev/null && break
+    compgen -G "$2.1*" >/dev/null && break
     sleep 0.1
   done
   # The dump is written while the program waits at the call: give it time
@@ -139,18 +139,24 @@ instructions() {
   sleep 2
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  if ! compgen -G "$out.1-01" >/dev/null; then
+  if ! compgen -G "$2.1*" >/dev/null; then
     echo "bench-startup: callgrind gave no count for $1" >&2
     exit 1
   fi
-  local total main
-  total=$(cat "$out".1-* | awk '/^summary:/ {s += $2} END {print s}')
-  main=$(awk '/^summary:/ {print $2}' "$out.1-01")
-  echo "$total $main"
+}
+instructions() {
+  local out=$scratch/callgrind.$2
+  callgrind_to_map "$1" "$out.all" no
+  callgrind_to_map "$1" "$out.main" yes
+  echo "$(awk '/^summary:/ {print $2}' "$out.all.1") $(awk '/^summary:/ {print $2}' "$out.main.1-01")"
 }
 if command -v valgrind >/dev/null; then
   read -r p_all p_main <<<"$(instructions "$program" program)"
   read -r f_all f_main <<<"$(instructions "$floor" floor)"
+  if [ -z "$p_main" ] || [ -z "$f_main" ]; then
+    echo "bench-startup: no instruction counts" >&2
+    exit 1
+  fi
   echo
   printf '%-36s %13s %13s %7s\n' "instructions to the first window" program floor ratio
   printf '%-36s %13s %13s %7s\n' "all threads" "$p_all" "$f_all" \
