@@ -17,12 +17,12 @@ fi
 seconds=$1
 
 ./scripts/setup.sh
-# The integer model with its own 128-bit integer: the "extended" target then
-# checks it against the x87 unit, and "uint128" checks the integer itself
-# against unsigned __int128.
-cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DRC_FUZZ=ON -DRC_PORTABLE_UINT128=ON -DRC_BUILD_UI=OFF -DRC_BUILD_TESTS=OFF -DRC_BUILD_BENCH=OFF >/dev/null
-cmake --build build/fuzz -j 2
+# The "fuzz" configuration of CMakePresets.json, in build/fuzz: the integer
+# model with its own 128-bit integer, so the "extended" target checks it
+# against the x87 unit, and "uint128" checks the integer itself against
+# unsigned __int128.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j 2
 
 mkdir -p build/fuzz/findings
 status=0

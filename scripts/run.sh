@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/setup.sh
-cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DRC_BUILD_TESTS=OFF -DRC_BUILD_BENCH=OFF >/dev/null
-cmake --build build/run -j "$(nproc)"
+# The "run" configuration of CMakePresets.json, in build/run.
+cmake --preset run >/dev/null
+cmake --build --preset run -j "$(nproc)"
 exec build/run/app/Calculator
