@@ -4,7 +4,7 @@
 
 namespace calc {
 
-TCalculation Calculate(const TRecordSettings &settings, char decimalSeparator) {
+TCalculation Calculate(const TRecordSettings &settings, DecimalSeparator decimalSeparator) {
   TCalculation result;
   result.Plan = ComputeRatePlan(settings);
   result.Storage = settings.Target == ctRecordTime

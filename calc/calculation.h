@@ -16,6 +16,6 @@ struct TCalculation {
   std::vector<std::string> CameraRateTexts; // one per camera in use
 };
 
-TCalculation Calculate(const TRecordSettings &settings, char decimalSeparator = '.');
+TCalculation Calculate(const TRecordSettings &settings, DecimalSeparator decimalSeparator = {});
 
 } // namespace calc

@@ -72,7 +72,7 @@ TCameraRates AllocateCameraRates(const TRecordSettings &settings, const TRatePla
   return rates;
 }
 
-std::string FormatCameraRate(double rate, char decimalSeparator) {
+std::string FormatCameraRate(double rate, DecimalSeparator decimalSeparator) {
   return FormatGeneral(RoundToDigits(rate, -2), decimalSeparator);
 }
 

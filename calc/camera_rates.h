@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/decimal_separator.h"
 #include "calc/settings.h"
 
 namespace calc {
@@ -14,6 +15,6 @@ using TCameraRates = std::vector<double>;
 TCameraRates AllocateCameraRates(const TRecordSettings &settings, const TRatePlan &plan);
 
 // The text shown for one camera: the rate rounded to two decimals.
-std::string FormatCameraRate(double rate, char decimalSeparator = '.');
+std::string FormatCameraRate(double rate, DecimalSeparator decimalSeparator = {});
 
 } // namespace calc

@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -151,7 +152,7 @@ double RoundToDigits(double value, int power) {
   return StoreDouble(rounded * Extended(factor));
 }
 
-std::string FormatGeneral(double value, char decimalSeparator) {
+std::string FormatGeneral(double value, DecimalSeparator decimalSeparator) {
   if (std::isnan(value))
     return "NAN";
   if (std::isinf(value))
@@ -161,8 +162,14 @@ std::string FormatGeneral(double value, char decimalSeparator) {
 
   const Digits d = SignificantDigits(std::fabs(value));
   const int e = d.exponent;
-  char text[32]; // sign, 15 digits, separator, up to 3 leading zeros or an exponent
+  // Sign, 15 digits, the separator, up to 3 leading zeros or an exponent.
+  char text[40];
   int length = 0;
+  const std::string_view separator = decimalSeparator.Utf8();
+  const auto putSeparator = [&] {
+    std::copy(separator.begin(), separator.end(), text + length);
+    length += static_cast<int>(separator.size());
+  };
   if (value < 0)
     text[length++] = '-';
   if (e >= -3 && e <= 15) {
@@ -172,7 +179,7 @@ std::string FormatGeneral(double value, char decimalSeparator) {
     for (int i = 0; i < whole; ++i)
       text[length++] = i < d.count ? d.digits[i] : '0';
     if (d.count > whole) {
-      text[length++] = decimalSeparator;
+      putSeparator();
       for (int i = e; i < 0; ++i)
         text[length++] = '0';
       for (int i = whole; i < d.count; ++i)
@@ -181,7 +188,7 @@ std::string FormatGeneral(double value, char decimalSeparator) {
   } else {
     text[length++] = d.digits[0];
     if (d.count > 1) {
-      text[length++] = decimalSeparator;
+      putSeparator();
       for (int i = 1; i < d.count; ++i)
         text[length++] = d.digits[i];
     }
@@ -254,7 +261,7 @@ std::int32_t ParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-Extended ParseFloat(std::string_view text, char decimalSeparator) {
+Extended ParseFloat(std::string_view text, DecimalSeparator decimalSeparator) {
   size_t begin = 0, end = text.size();
   while (begin < end && text[begin] == ' ')
     ++begin;
@@ -274,9 +281,10 @@ Extended ParseFloat(std::string_view text, char decimalSeparator) {
     mantissa = mantissa * 10 + (s[i] - '0');
     seenDigitOrSeparator = true;
   }
-  if (i < s.size() && s[i] == decimalSeparator) {
+  const std::string_view separator = decimalSeparator.Utf8();
+  if (s.substr(i).starts_with(separator)) {
     seenDigitOrSeparator = true;
-    for (++i; i < s.size() && IsDigit(s[i]); ++i) {
+    for (i += separator.size(); i < s.size() && IsDigit(s[i]); ++i) {
       mantissa = mantissa * 10 + (s[i] - '0');
       ++fractionDigits;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/decimal_separator.h"
 #include "calc/extended.h"
 
 namespace calc {
@@ -17,7 +18,7 @@ double RoundToDigits(double value, int power);
 
 // General format with 15 significant digits: fixed notation for magnitudes
 // from 0.0001 up to below 10^15, scientific notation otherwise.
-std::string FormatGeneral(double value, char decimalSeparator = '.');
+std::string FormatGeneral(double value, DecimalSeparator decimalSeparator = {});
 
 std::string FormatInteger(std::int32_t value);
 
@@ -27,7 +28,7 @@ std::int32_t ParseInteger(std::string_view text);
 
 // Decimal number with optional fraction and exponent, built in extended
 // precision. Throws EConvertError. The caller stores it with StoreDouble.
-Extended ParseFloat(std::string_view text, char decimalSeparator = '.');
+Extended ParseFloat(std::string_view text, DecimalSeparator decimalSeparator = {});
 
 // Stores an extended value as a double; throws EOverflow when it does not fit.
 double StoreDouble(Extended value);

@@ -19,7 +19,7 @@ constexpr float kSizeThreshold = 30000000.0f;
 constexpr double kNormalMargin = 0.05;
 constexpr double kBasicMargin = 0.2;
 
-std::string MarginText(double margin, char decimalSeparator) {
+std::string MarginText(double margin, DecimalSeparator decimalSeparator) {
   return FormatGeneral(RoundToDigits(margin, -1), decimalSeparator);
 }
 
@@ -31,7 +31,7 @@ double MarginFactor(const TRecordSettings &settings) {
 }
 
 TStorageResult ComputeRecordTime(const TRecordSettings &settings, const TRatePlan &plan,
-                                 char decimalSeparator) {
+                                 DecimalSeparator decimalSeparator) {
   if (settings.DiskSizeGB < 0) {
     throw EConvertError("'" + FormatInteger(settings.DiskSizeGB) +
                         "' is not a valid disk size: it must not be negative");
@@ -60,7 +60,7 @@ TStorageResult ComputeRecordTime(const TRecordSettings &settings, const TRatePla
 }
 
 TStorageResult ComputeDiskSize(const TRecordSettings &settings, const TRatePlan &plan,
-                               char decimalSeparator) {
+                               DecimalSeparator decimalSeparator) {
   if (settings.Days < 0) {
     throw EConvertError("'" + FormatGeneral(settings.Days, decimalSeparator) +
                         "' is not a valid number of days: it must not be negative");

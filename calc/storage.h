@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calc/decimal_separator.h"
 #include "calc/settings.h"
 
 namespace calc {
@@ -22,11 +23,11 @@ double MarginFactor(const TRecordSettings &settings);
 // Throws EConvertError for a negative disk size, EZeroDivide / EInvalidOp
 // for a data rate of 0.
 TStorageResult ComputeRecordTime(const TRecordSettings &settings, const TRatePlan &plan,
-                                 char decimalSeparator = '.');
+                                 DecimalSeparator decimalSeparator = {});
 
 // Throws EConvertError for negative days, EOverflow for a size beyond the
 // double range, EInvalidOp when the margin cannot be rounded.
 TStorageResult ComputeDiskSize(const TRecordSettings &settings, const TRatePlan &plan,
-                               char decimalSeparator = '.');
+                               DecimalSeparator decimalSeparator = {});
 
 } // namespace calc

@@ -20,7 +20,7 @@ constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
 struct Input {
   calc::TRecordSettings settings;
-  char separator = '.';
+  calc::DecimalSeparator separator = '.';
   bool rawDays = false; // Days taken as any double instead of a days text
   bool rawDisk = false; // DiskSizeGB taken as any integer instead of a disk text
   std::string diskText, daysText;
@@ -42,7 +42,10 @@ Input Decode(const std::uint8_t *data, std::size_t size) {
   Input in;
   calc::TRecordSettings &s = in.settings;
   const std::uint8_t flags = r.Byte();
-  in.separator = flags & 1 ? ',' : '.';
+  // A comma, or the two bytes of "\u066B" (Arabic, Persian).
+  in.separator = !(flags & 1) ? calc::DecimalSeparator('.')
+                 : flags & 16 ? *calc::DecimalSeparator::FromUtf8("\u066B")
+                              : calc::DecimalSeparator(',');
   in.rawDays = flags & 2;
   in.rawDisk = flags & 4;
   s.AudioEnabled = flags & 8;
@@ -108,7 +111,7 @@ Side Against(long double value, long double limit) {
   return value > limit * (1 - 1e-9L) ? Side::Border : Side::Below;
 }
 
-long double Number(const std::string &text, char separator, const char *context) {
+long double Number(const std::string &text, calc::DecimalSeparator separator, const char *context) {
   long double value = 0;
   fuzz::Error error{};
   Require(fuzz::Run([&] { value = calc::ParseFloat(text, separator).ToLongDouble(); }, error),
@@ -119,16 +122,16 @@ long double Number(const std::string &text, char separator, const char *context)
 // A margin or hours text: rounded to one decimal (and to 15 significant
 // digits), fixed notation while the value is of the window's range.
 // slack: how far the calculation's own roundings may have moved the value.
-void CheckRoundedText(const std::string &text, long double exact, long double slack, char separator,
-                      const char *context) {
+void CheckRoundedText(const std::string &text, long double exact, long double slack,
+                      calc::DecimalSeparator separator, const char *context) {
   const long double shown = Number(text, separator, context);
   Require(std::fabs(shown - exact) <= 0.0500001L + slack + std::fabs(exact) * 1e-14L, [&] {
     return std::string(context) + ": '" + text + "' is not the value rounded to one decimal";
   });
   if (std::fabs(exact) < 1e14L) {
-    const size_t sep = text.find(separator);
+    const size_t sep = text.find(separator.Utf8());
     Require(text.find('E') == std::string::npos &&
-                (sep == std::string::npos || text.size() - sep - 1 <= 1),
+                (sep == std::string::npos || text.size() - sep - separator.Utf8().size() <= 1),
             [&] {
               return std::string(context) + ": '" + text +
                      "' is not in fixed notation with one decimal";
@@ -154,7 +157,7 @@ void CheckIntegerText(const std::string &text, const char *context) {
           [&] { return std::string(context) + ": '" + text + "' is not an integer text"; });
 }
 
-void CheckRecordTime(const calc::TRecordSettings &s, char separator,
+void CheckRecordTime(const calc::TRecordSettings &s, calc::DecimalSeparator separator,
                      const fuzz::ReferencePlan &plan, const calc::TStorageResult &r) {
   Require(r.DiskText.empty() && r.DiskLabel == "GB(s)", "record time: disk text or label");
   CheckIntegerText(r.DaysText, "record time days");
@@ -183,8 +186,8 @@ void CheckRecordTime(const calc::TRecordSettings &s, char separator,
                    "record time hours");
 }
 
-void CheckDiskSize(const calc::TRecordSettings &s, char separator, const fuzz::ReferencePlan &plan,
-                   const calc::TStorageResult &r) {
+void CheckDiskSize(const calc::TRecordSettings &s, calc::DecimalSeparator separator,
+                   const fuzz::ReferencePlan &plan, const calc::TStorageResult &r) {
   Require(r.DaysText.empty() && r.HoursText.empty() && r.HoursLabel == "Hr(s)",
           "disk size: days, hours or label");
   const long double size =
@@ -209,7 +212,7 @@ void CheckDiskSize(const calc::TRecordSettings &s, char separator, const fuzz::R
 }
 
 // The outcome for settings whose input field has already been converted.
-Expected ExpectCalculation(const calc::TRecordSettings &s, char separator,
+Expected ExpectCalculation(const calc::TRecordSettings &s, calc::DecimalSeparator separator,
                            const fuzz::ReferencePlan &plan) {
   if (s.Target == calc::ctRecordTime) {
     if (s.DiskSizeGB < 0)

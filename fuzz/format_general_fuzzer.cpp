@@ -22,6 +22,11 @@ std::string Describe(double value) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The separators a user may have, chosen by two bits of the input: ASCII, or
+// "\u066B" (Arabic, Persian), two bytes in UTF-8.
+const calc::DecimalSeparator kArabic = *calc::DecimalSeparator::FromUtf8("\u066B");
+const calc::DecimalSeparator kSeparators[4] = {'.', ',', kArabic, kArabic};
+
 // Decimal exponent E of the text (value = 0.d1d2... * 10^E) and its number of
 // significant digits, checked against the notation rules on the way.
 struct Shape {
@@ -31,7 +36,7 @@ struct Shape {
   bool scientific = false;
 };
 
-Shape CheckShape(const std::string &text, double value, char separator) {
+Shape CheckShape(const std::string &text, double value, calc::DecimalSeparator separator) {
   const auto require = [&](bool ok, const char *what) {
     fuzz::Require(ok, [&] {
       return "FormatGeneral(" + Describe(value) + ") = '" + fuzz::Printable(text) + "': " + what;
@@ -45,9 +50,10 @@ Shape CheckShape(const std::string &text, double value, char separator) {
   const size_t e = text.find('E');
   shape.scientific = e != std::string::npos;
   const std::string mantissa = text.substr(pos, shape.scientific ? e - pos : std::string::npos);
-  const size_t sep = mantissa.find(separator);
+  const size_t sep = mantissa.find(separator.Utf8());
   const std::string whole = mantissa.substr(0, sep);
-  const std::string fraction = sep == std::string::npos ? "" : mantissa.substr(sep + 1);
+  const std::string fraction =
+      sep == std::string::npos ? "" : mantissa.substr(sep + separator.Utf8().size());
   require(!whole.empty() && (sep == std::string::npos || !fraction.empty()), "empty part");
   for (char c : whole + fraction)
     require(IsDigit(c), "stray character");
@@ -100,7 +106,7 @@ int LeadingDecade(double value) {
 // The text and the value it reads back as, within the rounding to 15
 // significant digits (cut from 18, so a 16th digit of 4 followed by rounding
 // digits may go up).
-void CheckGeneral(double value, char separator) {
+void CheckGeneral(double value, calc::DecimalSeparator separator) {
   const std::string text = calc::FormatGeneral(value, separator);
   const auto context = [&] {
     return "FormatGeneral(" + Describe(value) + ") = '" + fuzz::Printable(text) + "'";
@@ -124,23 +130,23 @@ void CheckGeneral(double value, char separator) {
 }
 
 // The decimal text of n * 10^-places: what the rounded value must show.
-std::string DecimalText(std::int64_t n, int places, char separator) {
+std::string DecimalText(std::int64_t n, int places, calc::DecimalSeparator separator) {
   std::string text = std::to_string(n < 0 ? -n : n);
   if (text == "0")
     return "0";
   if (text.size() <= static_cast<size_t>(places))
     text.insert(0, places + 1 - text.size(), '0');
-  text.insert(text.size() - places, 1, separator);
-  while (text.back() == '0')
+  const size_t point = text.size() - static_cast<size_t>(places);
+  while (text.size() > point && text.back() == '0')
     text.pop_back();
-  if (text.back() == separator)
-    text.pop_back();
+  if (text.size() > point)
+    text.insert(point, separator.Utf8());
   return (n < 0 ? "-" : "") + text;
 }
 
 // RoundToDigits at one and two places: the quotient by the stored factor is
 // formed in extended precision and rounded half to even into 64 bits.
-void CheckRounding(double value, int power, char separator, bool windowRange) {
+void CheckRounding(double value, int power, calc::DecimalSeparator separator, bool windowRange) {
   const double factor = power == -1 ? 0.1 : 0.01;
   const long double n = std::nearbyint(static_cast<long double>(value) / factor);
   const bool fits = n >= -kTwoTo63 && n < kTwoTo63; // false for NaN too
@@ -219,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   fuzz::ByteReader reader(data, size);
   const auto bits = reader.Raw<std::uint64_t>();
   const std::uint8_t selector = reader.Byte();
-  const char separator = reader.Byte() & 1 ? ',' : '.';
+  const calc::DecimalSeparator separator = kSeparators[reader.Byte() & 3];
   double value;
   std::memcpy(&value, &bits, sizeof value);
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The separator of Arabic and Persian, two bytes in UTF-8.
+const calc::DecimalSeparator kArabic = *calc::DecimalSeparator::FromUtf8("\u066B");
+
 struct Outcome {
   bool read = false;
   long double value = 0; // the extended value, exactly
@@ -17,7 +20,7 @@ struct Outcome {
   fuzz::Error error{};
 };
 
-Outcome Parse(std::string_view text, char separator) {
+Outcome Parse(std::string_view text, calc::DecimalSeparator separator) {
   Outcome o;
   o.read = fuzz::Run([&] { o.extended = calc::ParseFloat(text, separator); }, o.error);
   o.value = o.extended.ToLongDouble();
@@ -71,11 +74,12 @@ void CheckStoredDays(std::string_view text, calc::Extended extended, long double
                 [&] { return shown("stored days are far from the text's value"); });
 }
 
-Outcome CheckParseFloat(std::string_view text, char separator) {
+Outcome CheckParseFloat(std::string_view text, calc::DecimalSeparator separator) {
   const Outcome o = Parse(text, separator);
-  const fuzz::FloatSyntax syntax = fuzz::ReferenceFloatSyntax(text, separator);
+  const fuzz::FloatSyntax syntax = fuzz::ReferenceFloatSyntax(text, separator.Utf8());
   const auto shown = [&](const char *what) {
-    return "'" + fuzz::Printable(text) + "' (separator '" + separator + "') " + what;
+    return "'" + fuzz::Printable(text) + "' (separator '" + fuzz::Printable(separator.Utf8()) +
+           "') " + what;
   };
 
   if (!syntax.valid) {
@@ -115,20 +119,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   fuzz::PrepareOnce();
   const std::string text(reinterpret_cast<const char *>(data), size);
   const Outcome withStop = CheckParseFloat(text, '.');
+  // Any bytes against a separator of two bytes: a lone half of it, or one
+  // beside a full stop, must not read as a separator.
+  CheckParseFloat(text, kArabic);
 
-  // The separator is the user's setting: a text that reads, with full stops
-  // and commas exchanged, reads the same with a comma.
+  // The separator is the user's setting: a text that reads, with its full
+  // stop written as another separator, reads the same with that separator.
   if (!withStop.read)
     return 0;
-  std::string swapped = text;
-  for (char &c : swapped)
-    c = c == '.' ? ',' : c == ',' ? '.' : c;
-  const Outcome withComma = CheckParseFloat(swapped, ',');
-  fuzz::Require(
-      withComma.read && withStop.extended.SignExponent() == withComma.extended.SignExponent() &&
-          withStop.extended.Significand() == withComma.extended.Significand(),
-      [&] {
-        return "'" + fuzz::Printable(text) + "' reads differently with a comma as separator";
-      });
+  for (const calc::DecimalSeparator other : {calc::DecimalSeparator(','), kArabic}) {
+    std::string written;
+    for (char c : text) {
+      if (c == '.')
+        written += other.Utf8();
+      else if (c == ',')
+        written += '.'; // not a separator with either
+      else
+        written += c;
+    }
+    const Outcome withOther = CheckParseFloat(written, other);
+    fuzz::Require(withOther.read &&
+                      withStop.extended.SignExponent() == withOther.extended.SignExponent() &&
+                      withStop.extended.Significand() == withOther.extended.Significand(),
+                  [&] {
+                    return "'" + fuzz::Printable(text) + "' reads differently as '" +
+                           fuzz::Printable(written) + "'";
+                  });
+  }
   return 0;
 }

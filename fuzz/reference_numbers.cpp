@@ -63,7 +63,7 @@ std::optional<std::int32_t> ReferenceParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-FloatSyntax ReferenceFloatSyntax(std::string_view text, char decimalSeparator) {
+FloatSyntax ReferenceFloatSyntax(std::string_view text, std::string_view decimalSeparator) {
   FloatSyntax syntax;
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos)
@@ -77,9 +77,10 @@ FloatSyntax ReferenceFloatSyntax(std::string_view text, char decimalSeparator) {
   syntax.digits = s.substr(pos, integerDigits);
   pos += integerDigits;
   bool separator = false;
-  if (pos < s.size() && s[pos] == decimalSeparator) {
+  if (s.compare(pos, decimalSeparator.size(), decimalSeparator) == 0) {
     separator = true;
-    const size_t fraction = CountOf(s, ++pos, kDecimalDigits);
+    pos += decimalSeparator.size();
+    const size_t fraction = CountOf(s, pos, kDecimalDigits);
     syntax.digits += s.substr(pos, fraction);
     syntax.fractionDigits = static_cast<int>(fraction);
     pos += fraction;

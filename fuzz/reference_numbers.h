@@ -22,7 +22,7 @@ struct FloatSyntax {
   int fractionDigits = 0; // how many of them follow the separator
   int exponent = 0;       // as read: digits stop once the value reaches 500
 };
-FloatSyntax ReferenceFloatSyntax(std::string_view text, char decimalSeparator);
+FloatSyntax ReferenceFloatSyntax(std::string_view text, std::string_view decimalSeparator);
 
 // The exact decimal value of a valid text times 10^shift, rounded once by
 // strtold (infinity when it is beyond the extended range).

@@ -21,6 +21,9 @@ namespace {
 using calc::TRecordSettings;
 using camera_code::WithCameras;
 
+// The separator of Arabic and Persian, two bytes in UTF-8.
+const calc::DecimalSeparator kArabic = *calc::DecimalSeparator::FromUtf8("\u066B");
+
 // Camera codes (tests/camera_code.h).
 const char *const kCameraCodes[] = {
     "-",
@@ -91,8 +94,10 @@ std::string Describe(const TRecordSettings &s, const std::string &cameras) {
   return text;
 }
 
-void PrintCalculation(const TRecordSettings &s, const std::string &cameras, char separator = '.') {
-  std::string line = "calc " + Describe(s, cameras) + " sep" + separator + " => ";
+void PrintCalculation(const TRecordSettings &s, const std::string &cameras,
+                      calc::DecimalSeparator separator = '.') {
+  std::string line =
+      "calc " + Describe(s, cameras) + " sep" + std::string(separator.Utf8()) + " => ";
   try {
     const calc::TCalculation r = calc::Calculate(s, separator);
     line += "plan " + std::to_string(r.Plan.TotalRate) + "/" + std::to_string(r.Plan.ImageSize) +
@@ -169,7 +174,7 @@ void PrintGrid() {
               s.DiskSizeGB = static_cast<std::int32_t>(kDisks[turn % 11]);
               s.Days = kDays[turn % 16];
               s.Hours = kHours[turn % 4];
-              PrintCalculation(s, code, turn % 5 == 0 ? ',' : '.');
+              PrintCalculation(s, code, turn % 5 == 0 ? ',' : turn % 7 == 0 ? kArabic : '.');
             }
 }
 
@@ -404,9 +409,15 @@ void PrintParsing() {
                                 "123.456e-7",
                                 "-0",
                                 "-0.0e5"};
-  for (const char *text : floats) {
-    for (char separator : {'.', ','}) {
-      std::string line = std::string("pf '") + text + "' sep" + separator + " ";
+  for (const char *written : floats) {
+    for (calc::DecimalSeparator separator :
+         {calc::DecimalSeparator('.'), calc::DecimalSeparator(','), kArabic}) {
+      // With the Arabic separator the text is written with it.
+      std::string text = written;
+      if (separator == kArabic)
+        if (const size_t point = text.find('.'); point != std::string::npos)
+          text.replace(point, 1, kArabic.Utf8());
+      std::string line = "pf '" + text + "' sep" + std::string(separator.Utf8()) + " ";
       try {
         const calc::Extended v = calc::ParseFloat(text, separator);
         line += HexExtended(v) + " ";

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
+#include "calc/decimal_separator.h"
 #include "calc/settings.h"
 #include "ui_Unit1.h"
 
@@ -73,7 +74,7 @@ public:
   // Empties the list and adds "1" to "count".
   void FillRateList(QComboBox *box, int count);
   // The decimal separator numbers are read and written with.
-  char DecimalSeparator() const { return decimalSeparator_; }
+  calc::DecimalSeparator DecimalSeparator() const { return decimalSeparator_; }
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -100,7 +101,7 @@ private:
 
   bool placed_ = false;
   int madeRows_ = 0;
-  char decimalSeparator_ = '.';
+  calc::DecimalSeparator decimalSeparator_;
 };
 
 // The main window, created first by the program's entry point.

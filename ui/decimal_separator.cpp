@@ -1,10 +1,20 @@
 #include "ui/decimal_separator.h"
 
 #include <QLocale>
+#include <QString>
 
-char DecimalSeparatorOf(const QLocale &locale) {
-  const QString point = locale.decimalPoint();
-  if (point.size() == 1 && point.front().unicode() > 32 && point.front().unicode() < 127)
-    return static_cast<char>(point.front().unicode());
+calc::DecimalSeparator DecimalSeparatorFor(const QString &decimalPoint) {
+  const QList<uint> characters = decimalPoint.toUcs4();
+  // A blank or a control character could not be told from the field's
+  // blanks or seen at all.
+  if (decimalPoint.isValidUtf16() && characters.size() == 1 && QChar::isPrint(characters.front()) &&
+      !QChar::isSpace(characters.front())) {
+    if (const auto separator = calc::DecimalSeparator::FromUtf8(decimalPoint.toStdString()))
+      return *separator;
+  }
   return '.';
+}
+
+calc::DecimalSeparator DecimalSeparatorOf(const QLocale &locale) {
+  return DecimalSeparatorFor(locale.decimalPoint());
 }

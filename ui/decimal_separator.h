@@ -1,8 +1,15 @@
 #pragma once
 // The decimal separator the calculation reads and writes numbers with: the
-// user's when it is one character the calculation can carry (ASCII), else a
-// full stop.
+// user's when it is one character, else a full stop.
+
+#include "calc/decimal_separator.h"
 
 class QLocale;
+class QString;
 
-char DecimalSeparatorOf(const QLocale &locale);
+// The separator for a locale's decimal point as Qt gives it: one character
+// (one code point, also beyond U+FFFF) that is neither blank nor a control
+// character, else a full stop.
+calc::DecimalSeparator DecimalSeparatorFor(const QString &decimalPoint);
+
+calc::DecimalSeparator DecimalSeparatorOf(const QLocale &locale);

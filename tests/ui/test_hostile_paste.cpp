@@ -44,7 +44,7 @@ class HostilePasteTest : public QObject {
 private slots:
   void initTestCase() {
     // The expected texts are written with a full stop for the decimals.
-    QCOMPARE(TCalculator().DecimalSeparator(), '.');
+    QVERIFY(TCalculator().DecimalSeparator() == '.');
   }
   void init() {
     window = std::make_unique<TCalculator>();

@@ -318,18 +318,71 @@ private slots:
     QCOMPARE(shown, QString("Floating point division by zero."));
   }
 
-  void decimalSeparatorRule_data() {
+  // The user's decimal point, when it is one character, as the text the
+  // calculation writes and reads.
+  void decimalSeparatorOfLocale_data() {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<char>("separator");
-    QTest::newRow("English") << "en_US" << '.';
-    QTest::newRow("German") << "de_DE" << ',';
-    QTest::newRow("French") << "fr_FR" << ',';
-    QTest::newRow("Arabic, not ASCII") << "ar_EG" << '.';
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("English (US)") << "en_US"
+                                  << ".";
+    QTest::newRow("English (India)") << "en_IN"
+                                     << ".";
+    QTest::newRow("German") << "de_DE"
+                            << ",";
+    QTest::newRow("French") << "fr_FR"
+                            << ",";
+    QTest::newRow("French (Switzerland)") << "fr_CH"
+                                          << ",";
+    QTest::newRow("Arabic (Egypt)") << "ar_EG"
+                                    << "\u066B";
+    QTest::newRow("Arabic (Saudi Arabia)") << "ar_SA"
+                                           << "\u066B";
+    QTest::newRow("Arabic (United Arab Emirates)") << "ar_AE"
+                                                   << ".";
+    QTest::newRow("Persian") << "fa_IR"
+                             << "\u066B";
+    QTest::newRow("Pashto") << "ps_AF"
+                            << "\u066B";
   }
-  void decimalSeparatorRule() {
+  void decimalSeparatorOfLocale() {
     QFETCH(QString, locale);
-    QFETCH(char, separator);
-    QCOMPARE(DecimalSeparatorOf(QLocale(locale)), separator);
+    QFETCH(QString, separator);
+    QCOMPARE(QString::fromUtf8(DecimalSeparatorOf(QLocale(locale)).Utf8()), separator);
+  }
+
+  // No locale of Qt's data has a decimal point of more than one character;
+  // the rule for one is checked on the text itself.
+  void decimalSeparatorOfText_data() {
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("full stop") << "."
+                               << ".";
+    QTest::newRow("comma") << ","
+                           << ",";
+    QTest::newRow("Arabic decimal separator") << "\u066B"
+                                              << "\u066B";
+    QTest::newRow("one character beyond U+FFFF") << "\U00010101"
+                                                 << "\U00010101";
+    QTest::newRow("two characters") << "\u066B\u066B"
+                                    << ".";
+    QTest::newRow("two ASCII characters") << ",,"
+                                          << ".";
+    QTest::newRow("a character and a combining mark") << ",\u0301"
+                                                      << ".";
+    QTest::newRow("none") << ""
+                          << ".";
+    QTest::newRow("blank") << " "
+                           << ".";
+    QTest::newRow("no-break space") << "\u00A0"
+                                    << ".";
+    QTest::newRow("control character") << "\t"
+                                       << ".";
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << ".";
+  }
+  void decimalSeparatorOfText() {
+    QFETCH(QString, decimalPoint);
+    QFETCH(QString, separator);
+    QCOMPARE(QString::fromUtf8(DecimalSeparatorFor(decimalPoint).Utf8()), separator);
   }
 };
 

@@ -1,6 +1,7 @@
-// The user's decimal separator end to end: the program runs under German
-// regional settings (set before the application starts, as a user's
-// session would), so results show a comma and pasted days are read with one.
+// The user's decimal separator end to end: the program runs under the
+// regional settings of one locale of the table below (RC_TEST_LOCALE, set
+// before the application starts, as a user's session would), so results
+// show that locale's separator and pasted days are read with it.
 
 #include <memory>
 #include <optional>
@@ -11,6 +12,28 @@
 #include "ui/Unit1.h"
 #include "window_driver.h"
 
+namespace {
+
+struct RegionalCase {
+  const char *locale;
+  const char *separator; // the decimal separator the user writes
+};
+
+// Each locale runs as a test of its own (tests/ui/CMakeLists.txt).
+constexpr RegionalCase kLocales[] = {
+    {"en_IN", "."},      {"de_DE", ","},      {"fr_CH", ","},
+    {"ar_EG", "\u066B"}, {"fa_IR", "\u066B"}, {"ps_AF", "\u066B"},
+};
+
+const RegionalCase *Chosen = nullptr;
+
+// The text with every "." written as the locale's separator.
+QString Written(const char *text) {
+  return QString::fromUtf8(text).replace(u'.', QString::fromUtf8(Chosen->separator));
+}
+
+} // namespace
+
 class RegionalSettingsTest : public QObject {
   Q_OBJECT
 
@@ -18,8 +41,9 @@ class RegionalSettingsTest : public QObject {
 
 private slots:
   void initTestCase() {
-    QVERIFY2(QLocale::system().decimalPoint() == ",",
-             "the German regional settings did not take effect");
+    QVERIFY2(Chosen, "RC_TEST_LOCALE names no locale of the table");
+    QVERIFY2(QLocale::system().decimalPoint() == QString::fromUtf8(Chosen->separator),
+             "the regional settings did not take effect");
   }
   void init() {
     window = std::make_unique<TCalculator>();
@@ -28,34 +52,65 @@ private slots:
   }
   void cleanup() { window.reset(); }
 
-  void resultsShowTheComma() {
+  void resultsShowTheSeparator() {
+    // Seven cameras share 30 images per second: 4.29 each.
+    QVERIFY(ChooseFromList(window->CBox_CAM, "7"));
     QCOMPARE(PressCalculate(*window), 0);
-    QCOMPARE(window->Edit_Hr->text(), QString("3,3"));
-    QCOMPARE(window->ALabel7->text(), QString("Hr(s) [+/- 0,2 Hr(s)]"));
+    QCOMPARE(window->Edit_Hr->text(), Written("3.3"));
+    QCOMPARE(window->ALabel7->text(), Written("Hr(s) [+/- 0.2 Hr(s)]"));
+    QCOMPARE(window->CamRateEdits[0]->text(), Written("4.29"));
+    QCOMPARE(window->CamRateEdits[6]->text(), Written("4.29"));
   }
 
-  void pastedDaysAreReadWithTheComma() {
+  void pastedDaysAreReadWithTheSeparator() {
     ClickThroughWindow(window->RB_HDD);
     EraseField(window->Edit_Day);
-    QCOMPARE(PasteThroughContextMenu(window->Edit_Day, "1,5"), std::optional<bool>(true));
+    QCOMPARE(PasteThroughContextMenu(window->Edit_Day, Written("1.5")), std::optional<bool>(true));
     // 36 hours at 840 kB/s: 108.864 GB.
     QCOMPARE(PressCalculate(*window), 0);
     QCOMPARE(window->Edit_HDD->text(), QString("108"));
-    QCOMPARE(window->ALabel5->text(), QString("GB(s) [+/- 5,4 GB(s)]"));
+    QCOMPARE(window->ALabel5->text(), Written("GB(s) [+/- 5.4 GB(s)]"));
 
+    // A negative count of days is named in the message as it was written.
     EraseField(window->Edit_Day);
-    QCOMPARE(PasteThroughContextMenu(window->Edit_Day, "1.5"), std::optional<bool>(true));
+    QCOMPARE(PasteThroughContextMenu(window->Edit_Day, Written("-2.5")), std::optional<bool>(true));
     QString shown;
     QCOMPARE(PressCalculate(*window, &shown), 1);
-    QCOMPARE(shown, QString("'1.5' is not a valid floating point value."));
-    QCOMPARE(window->Edit_HDD->text(), QString("108"));
+    QCOMPARE(shown, Written("'-2.5'") + " is not a valid number of days: it must not be negative.");
+  }
+
+  // Another separator than the user's is not read; the results stay.
+  void otherSeparatorsAreRefused_data() {
+    QTest::addColumn<QString>("pasted");
+    for (const char *other : {".", ",", "\u066B", "\u060C" /* Arabic comma */}) {
+      if (QString::fromUtf8(other) != QString::fromUtf8(Chosen->separator))
+        QTest::addRow("%s", other) << QString::fromUtf8("1") + QString::fromUtf8(other) + "5";
+    }
+    QTest::addRow("the separator twice") << Written("1..5");
+  }
+  void otherSeparatorsAreRefused() {
+    QFETCH(QString, pasted);
+    ClickThroughWindow(window->RB_HDD);
+    QCOMPARE(PressCalculate(*window), 0);
+    const QStringList before = CalculateResults(*window);
+    EraseField(window->Edit_Day);
+    QCOMPARE(PasteThroughContextMenu(window->Edit_Day, pasted), std::optional<bool>(true));
+    QString shown;
+    QCOMPARE(PressCalculate(*window, &shown), 1);
+    QCOMPARE(shown, "'" + window->Edit_Day->text() + "' is not a valid floating point value.");
+    // Every result but the days field, which holds the pasted text.
+    QCOMPARE(CalculateResults(*window).mid(1), before.mid(1));
   }
 };
 
 int main(int argc, char *argv[]) {
+  const QByteArray locale = qgetenv("RC_TEST_LOCALE");
+  for (const RegionalCase &c : kLocales)
+    if (locale == c.locale)
+      Chosen = &c;
   // Before anything reads the system locale.
-  qputenv("LC_ALL", "de_DE.UTF-8");
-  qputenv("LANG", "de_DE.UTF-8");
+  qputenv("LC_ALL", locale + ".UTF-8");
+  qputenv("LANG", locale + ".UTF-8");
   QApplication application(argc, argv);
   QTEST_SET_MAIN_SOURCE_PATH
   RegionalSettingsTest test;
