@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/design_palette.h"
 #include "ui/error_display.h"
 #include "ui/program_icon.h"
 #include "ui/program_style.h"
@@ -15,6 +16,7 @@ int RunProgram(TApplication &application) {
   TApplication::setDesktopFileName("io.github.recordcalculator.RecordCalculator");
   TApplication::setStyle(new ProgramStyle);
   try {
+    KeepDesignedColoursReadable();
     Calculator = application.CreateForm<TCalculator>();
     // The main window goes on the screen before the hidden About dialog is
     // made: nobody waits for a dialog that shows only when asked for.

@@ -350,7 +350,9 @@ def click(accessible):
 class Program:
     """One running calculator, started by the test."""
 
-    def __init__(self, desktop):
+    def __init__(self, desktop, env=None):
+        """`env`: more environment for the program (a platform theme, a
+        locale)."""
         self.desktop = desktop
         executable = os.environ.get("RC_CALCULATOR")
         if not executable:
@@ -358,7 +360,8 @@ class Program:
         env = dict(os.environ,
                    QT_QPA_PLATFORM="xcb",
                    QT_ACCESSIBILITY="1",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   **(env or {}))
         self.process = subprocess.Popen([executable], env=env, stdin=subprocess.DEVNULL)
         self.app = wait_until(self._find_application, timeout=15)
         if self.app is None:
@@ -378,10 +381,12 @@ class Program:
         self.hours_list = self.combo("Hr(s)")
 
     def _find_application(self):
+        # A platform theme that loads GTK registers a second, empty
+        # application for the same process: the program's has the windows.
         desktop = Atspi.get_desktop(0)
         for app in children(desktop):
             try:
-                if app.get_process_id() == self.process.pid:
+                if app.get_process_id() == self.process.pid and app.get_child_count() > 0:
                     return app
             except GLib.Error:
                 continue
@@ -584,6 +589,8 @@ class ProgramTestCase(unittest.TestCase):
 
     # Set to follow the frames the window manager puts round the windows.
     watch_frames = False
+    # More environment for the program: a platform theme, a locale.
+    program_env = None
 
     def setUp(self):
         self.desktop = _desktop
@@ -591,7 +598,7 @@ class ProgramTestCase(unittest.TestCase):
         if self.watch_frames:
             self.frames = FrameWatch(self.desktop)
             self.addCleanup(self.frames.close)
-        self.program = Program(self.desktop)
+        self.program = Program(self.desktop, self.program_env)
         self.addCleanup(self.program.stop)
 
     def assertCalculates(self, expected, key=None):  # noqa: N802
