@@ -1,7 +1,6 @@
 // The floating-point environment. On the x87 path: the start-up check of the
-// unit, 64-bit significand and round-to-nearest, with the fault masks left as
-// they are. With the integer model: no state of the unit matters, and none
-// is changed.
+// unit, 64-bit significand, round-to-nearest and every fault masked. With the
+// integer model: no state of the unit matters, and none is changed.
 
 #include <gtest/gtest.h>
 
@@ -68,13 +67,26 @@ TEST_F(FloatEnvironmentTest, RestoresSseRoundToNearest) {
 }
 #endif
 
-TEST_F(FloatEnvironmentTest, LeavesTheFaultMasksAlone) {
-  const std::uint16_t x87Masks = X87ControlWord() & kX87ExceptionMasks;
-  const std::uint32_t sseMasks = SseControl() & kSseExceptionMasks;
-  SetX87ControlWord((X87ControlWord() & ~kX87PrecisionMask) | 0x0200);
-  calc::EnsureFloatEnvironment();
-  EXPECT_EQ(X87ControlWord() & kX87ExceptionMasks, x87Masks);
-  EXPECT_EQ(SseControl() & kSseExceptionMasks, sseMasks);
+// A library loaded into the process may unmask a fault; the calculation
+// would then trap where it expects an infinity or a NaN to check. Each fault
+// is unmasked alone (no operation runs while it is), on each unit.
+TEST_F(FloatEnvironmentTest, MasksAnUnmaskedFault) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  for (std::uint16_t fault = 1; fault < kX87ExceptionMasks; fault <<= 1) {
+    SCOPED_TRACE(fault);
+    SetX87ControlWord(static_cast<std::uint16_t>(X87ControlWord() & ~fault));
+    EXPECT_FALSE(calc::EnsureFloatEnvironment());
+    EXPECT_EQ(X87ControlWord() & kX87ExceptionMasks, kX87ExceptionMasks);
+  }
+#if defined(__SSE__)
+  for (std::uint32_t fault = 0x80; fault < kSseExceptionMasks; fault <<= 1) {
+    SCOPED_TRACE(fault);
+    _mm_setcsr(_mm_getcsr() & ~fault);
+    EXPECT_FALSE(calc::EnsureFloatEnvironment());
+    EXPECT_EQ(_mm_getcsr() & kSseExceptionMasks, kSseExceptionMasks);
+  }
+#endif
+  EXPECT_TRUE(calc::EnsureFloatEnvironment());
 }
 
 #else // the integer model
