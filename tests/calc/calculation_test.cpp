@@ -34,6 +34,7 @@ struct CalculationCase {
   char separator;
   calc::TStorageResult storage;
   std::vector<std::string> rates;
+  std::uint32_t dataRate; // kB/s: images per second x kB per image + audio
 };
 
 TEST(CalculateTest, AllTextsOfOnePress) {
@@ -49,37 +50,44 @@ TEST(CalculateTest, AllTextsOfOnePress) {
        TRecordSettings{},
        '.',
        {"0", "3.3", "", "GB(s)", "Hr(s) [+/- 0.2 Hr(s)]"},
-       {"30"}},
+       {"30"},
+       840},
       {"fresh window, disk size for 1 day",
        DiskSizeTarget(TRecordSettings{}, 1, 0),
        '.',
        {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"},
-       {"30"}},
+       {"30"},
+       840},
       {"any other target is disk size",
        otherTarget,
        '.',
        {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"},
-       {"30"}},
+       {"30"},
+       840},
       {"four cameras, CAM1 alarm-active",
        WithCameras("I---"),
        '.',
        {"0", "1.7", "", "GB(s)", "Hr(s) [+/- 0.1 Hr(s)]"},
-       {"30", "10", "10", "10"}},
+       {"30", "10", "10", "10"},
+       1680},
       {"four cameras, mixed modes",
        WithCameras("ID-N"),
        '.',
        {"0", "1.7", "", "GB(s)", "Hr(s) [+/- 0.1 Hr(s)]"},
-       {"30", "15", "7.5", "7.5"}},
+       {"30", "15", "7.5", "7.5"},
+       1680},
       {"four cameras, mixed modes, comma",
        WithCameras("ID-N"),
        ',',
        {"0", "1,7", "", "GB(s)", "Hr(s) [+/- 0,1 Hr(s)]"},
-       {"30", "15", "7,5", "7,5"}},
+       {"30", "15", "7,5", "7,5"},
+       1680},
       {"sixteen cameras, disk size, comma",
        DiskSizeTarget(WithCameras("----------------"), 30, 12),
        ',',
        {"", "", "2213", "GB(s) [+/- 110,7 GB(s)]", "Hr(s)"},
-       std::vector<std::string>(16, "1,87")},
+       std::vector<std::string>(16, "1,87"),
+       840},
       {"seven exclusive, 1134 GB",
        [] {
          TRecordSettings s = WithCameras("XXXXXXX");
@@ -89,17 +97,20 @@ TEST(CalculateTest, AllTextsOfOnePress) {
        }(),
        '.',
        {"13", "16.1", "", "GB(s)", "Hr(s) [+/- 16.4 Hr(s)]"},
-       std::vector<std::string>(7, "8.57")},
+       std::vector<std::string>(7, "8.57"),
+       960},
       {"days are not read for record time",
        negativeDaysUnread,
        '.',
        {"0", "3.3", "", "GB(s)", "Hr(s) [+/- 0.2 Hr(s)]"},
-       {"30"}},
+       {"30"},
+       840},
       {"disk size is not read for disk size",
        negativeDiskUnread,
        '.',
        {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"},
-       {"30"}},
+       {"30"},
+       840},
   };
   for (const CalculationCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,7 +127,7 @@ TEST(CalculateTest, AllTextsOfOnePress) {
     EXPECT_EQ(r.Storage.DiskLabel, c.storage.DiskLabel);
     EXPECT_EQ(r.Storage.HoursLabel, c.storage.HoursLabel);
     EXPECT_EQ(r.CameraRateTexts, c.rates);
-    EXPECT_EQ(r.Plan.DataRate, calc::ComputeRatePlan(c.settings).DataRate);
+    EXPECT_EQ(r.Plan.DataRate, c.dataRate);
   }
 }
 
