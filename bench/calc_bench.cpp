@@ -3,11 +3,10 @@
 // text, for one camera and for sixteen. Beside it, the time snprintf("%.15g")
 // takes for the 18 numbers of a 16-camera result, as a yardstick.
 //
-// Where the build computes on the x87 unit, this file is compiled twice more
-// against copies of the calculation on the integer model (namespace
-// calc renamed, see bench/CMakeLists.txt), with unsigned __int128 and with
-// the model's own 128-bit integer, so one run reports all three paths:
-// names begin with "x87/", "soft/" or "soft-portable128/".
+// Where the build computes on the x87 unit, two more programs run the same
+// cases on the integer model (see bench/CMakeLists.txt): calc_bench_soft with
+// unsigned __int128 and calc_bench_soft_portable128 with the model's own
+// 128-bit integer. Names begin with "x87/", "soft/" or "soft-portable128/".
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +54,6 @@ void BM_Calculate(benchmark::State &state, int cameras, calc::TCalcTarget target
   }
 }
 
-#ifndef RC_BENCH_SECOND_PATH
 // The 18 numbers a 16-camera disk-size result shows (size, margin and the
 // camera rates), each formatted with snprintf("%.15g").
 void BM_Snprintf18Numbers(benchmark::State &state) {
@@ -76,7 +74,6 @@ void BM_Snprintf18Numbers(benchmark::State &state) {
     }
   }
 }
-#endif
 
 void Register(const char *name, int cameras, calc::TCalcTarget target) {
   benchmark::RegisterBenchmark((std::string(RC_BENCH_PATH "/Calculate/") + name).c_str(),
@@ -88,15 +85,12 @@ const bool kRegistered = [] {
   Register("RecordTime_16Cameras", 16, calc::ctRecordTime);
   Register("DiskSize_1Camera", 1, calc::ctHddSize);
   Register("DiskSize_16Cameras", 16, calc::ctHddSize);
-#ifndef RC_BENCH_SECOND_PATH
   benchmark::RegisterBenchmark("snprintf/18Numbers", BM_Snprintf18Numbers);
-#endif
   return true;
 }();
 
 } // namespace
 
-#ifndef RC_BENCH_SECOND_PATH
 int main(int argc, char **argv) {
   calc::EnsureFloatEnvironment();
   benchmark::Initialize(&argc, argv);
@@ -106,4 +100,3 @@ int main(int argc, char **argv) {
   benchmark::Shutdown();
   return 0;
 }
-#endif
