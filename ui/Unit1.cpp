@@ -57,7 +57,8 @@ TCalculator::~TCalculator() {
   // The fields are destroyed after this body, by QWidget's destructor, and
   // the field that has the focus loses it then: its leave handler must not
   // run on a window that is no longer a TCalculator. The handlers end here.
-  qDeleteAll(findChildren<EventCallbackFilter *>());
+  for (EventCallbackFilter *filter : findChildren<EventCallbackFilter *>())
+    filter->parent()->removeEventFilter(filter);
 }
 
 void TCalculator::MakeCameraRows(int count) {
