@@ -11,7 +11,9 @@
 
 namespace {
 
+using calc_test::Bits;
 using calc_test::FailsWith;
+using calc_test::Scaled;
 
 TEST(ParseIntegerTest, AcceptedForms) {
   const struct {
@@ -80,7 +82,7 @@ TEST(ParseIntegerTest, EmptyTextMessage) {
 TEST(ParseFloatTest, AcceptedFormsExactValues) {
   const struct {
     const char *text;
-    long double value;
+    calc::Extended value;
   } cases[] = {
       {"1", 1},
       {"1.5", 1.5},
@@ -106,13 +108,14 @@ TEST(ParseFloatTest, AcceptedFormsExactValues) {
       {"1e-", 1},
       {"0E1000", 0},
       // 18 digits are kept in extended precision, not cut to a double.
-      {"123456789012345678", 123456789012345678.0L},
-      {"-123456789012345678", -123456789012345678.0L},
+      {"123456789012345678", Scaled(123456789012345678u, 0)},
+      {"-123456789012345678", -Scaled(123456789012345678u, 0)},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string("text '") + c.text + "'");
     try {
-      EXPECT_EQ(calc::ParseFloat(c.text).ToLongDouble(), c.value);
+      const calc::Extended v = calc::ParseFloat(c.text);
+      EXPECT_TRUE(v == c.value) << Bits(v) << ", expected " << Bits(c.value);
     } catch (const std::exception &e) {
       ADD_FAILURE() << "failed: " << e.what();
     }
@@ -151,9 +154,10 @@ TEST(ParseFloatTest, AcceptedFormsStoredAsDoubles) {
 
 TEST(ParseFloatTest, BuildsTheValueInExtendedPrecision) {
   // 10 - 1e-16 is a different number from 10 in extended precision only.
-  const long double v = calc::ParseFloat("9.9999999999999999").ToLongDouble();
-  EXPECT_LT(v, 10.0L);
-  EXPECT_GT(v, 9.9999999999999998L);
+  // 9.9999999999999998 rounded to 64 bits: 11529215046068469529 * 2^-60.
+  const calc::Extended v = calc::ParseFloat("9.9999999999999999");
+  EXPECT_TRUE(v < calc::Extended(10)) << Bits(v);
+  EXPECT_TRUE(v > Scaled(11529215046068469529u, -60)) << Bits(v);
 }
 
 // The exponent's digits are read until its value reaches 500; the value may
@@ -169,11 +173,11 @@ TEST(ParseFloatTest, ExponentsUpToTheExtendedRange) {
       ADD_FAILURE() << "failed: " << e.what();
       continue;
     }
-    EXPECT_GT(v.ToLongDouble(), static_cast<long double>(DBL_MAX));
+    EXPECT_TRUE(v > calc::Extended(DBL_MAX)) << Bits(v);
     EXPECT_TRUE(
         FailsWith<calc::EOverflow>([&] { calc::StoreDouble(v); }, "Floating point overflow"));
   }
-  EXPECT_EQ(calc::ParseFloat("1E0500").ToLongDouble(), calc::ParseFloat("1e500").ToLongDouble());
+  EXPECT_EQ(Bits(calc::ParseFloat("1E0500")), Bits(calc::ParseFloat("1e500")));
 }
 
 TEST(ParseFloatTest, RejectedTextsNameTheText) {
@@ -230,14 +234,15 @@ TEST(ParseFloatTest, RejectedTextsNameTheText) {
 TEST(ParseFloatTest, CommaAsDecimalSeparator) {
   const struct {
     const char *text;
-    long double value;
+    calc::Extended value;
   } cases[] = {
       {"1,5", 1.5}, {",", 0}, {" 2,25 ", 2.25}, {"1,5e1", 15}, {"7", 7},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string("text '") + c.text + "'");
     try {
-      EXPECT_EQ(calc::ParseFloat(c.text, ',').ToLongDouble(), c.value);
+      const calc::Extended v = calc::ParseFloat(c.text, ',');
+      EXPECT_TRUE(v == c.value) << Bits(v) << ", expected " << Bits(c.value);
     } catch (const std::exception &e) {
       ADD_FAILURE() << "failed: " << e.what();
     }

@@ -16,8 +16,9 @@
 
 namespace {
 
-using calc_test::Ext;
+using calc_test::Bits;
 using calc_test::FailsWith;
+using calc_test::Scaled;
 
 struct RoundCase {
   double value;
@@ -120,70 +121,72 @@ TEST(RoundToDigitsTest, QuotientOutsideTheSigned64BitRangeIsAnInvalidOperation) 
 }
 
 TEST(TruncToInt32Test, TruncatesTowardZeroAndKeepsTheLow32Bits) {
-  const long double nan = std::numeric_limits<long double>::quiet_NaN();
-  const long double inf = std::numeric_limits<long double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
   const struct {
-    long double value;
+    calc::Extended value;
     std::int32_t expected;
   } cases[] = {
-      {0.0L, 0},
-      {2.9L, 2},
-      {-2.9L, -2},
-      {0.999999999L, 0},
-      {2147483647.75L, 2147483647},
-      {2147483648.0L, -2147483647 - 1}, // 2^31 wraps
-      {3000000000.5L, -1294967296},     // 3e9 - 2^32
-      {4294967301.0L, 5},               // 2^32 + 5
-      {-4294967297.0L, -1},             // -(2^32 + 1)
-      {-2147483649.0L, 2147483647},     // -(2^31 + 1)
-      {9223372036854774784.0L, -1024},  // 2^63 - 1024
-      {0x1p63L, 0},                     // outside: -2^63
-      {-0x1p63L, 0},                    // exactly -2^63
-      {1e19L, 0},
-      {-1e30L, 0},
+      {0.0, 0},
+      {Scaled(13373889453439424922u, -62), 2},   // 2.9
+      {-Scaled(13373889453439424922u, -62), -2}, // -2.9
+      {Scaled(18446744055262807542u, -64), 0},   // 0.999999999
+      {2147483647.75, 2147483647},
+      {2147483648.0, -2147483647 - 1},         // 2^31 wraps
+      {3000000000.5, -1294967296},             // 3e9 - 2^32
+      {4294967301.0, 5},                       // 2^32 + 5
+      {-4294967297.0, -1},                     // -(2^32 + 1)
+      {-2147483649.0, 2147483647},             // -(2^31 + 1)
+      {9223372036854774784.0, -1024},          // 2^63 - 1024
+      {0x1p63, 0},                             // outside: -2^63
+      {-0x1p63, 0},                            // exactly -2^63
+      {Scaled(10000000000000000000u, 0), 0},   // 1e19
+      {-Scaled(14551915228366851807u, 36), 0}, // -1e30
       {inf, 0},
       {-inf, 0},
       {nan, 0},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.value);
-    EXPECT_EQ(calc::TruncToInt32(Ext(c.value)), c.expected);
+    SCOPED_TRACE(Bits(c.value));
+    EXPECT_EQ(calc::TruncToInt32(c.value), c.expected);
   }
 }
 
+// Extended values that are no doubles are given as their 64-bit significand
+// and power of two, the decimal number they stand for in the comment.
 TEST(StoreDoubleTest, RoundsToTheNearestDouble) {
   const struct {
-    long double value;
+    calc::Extended value;
     double expected;
   } cases[] = {
-      {1.5L, 1.5},
-      {0.1L, 0.1},
-      {10.0L - 1e-16L, 10.0}, // kept apart in extended, 10 as a double
-      {static_cast<long double>(DBL_MAX) + 0x1p969L, DBL_MAX},
-      {-static_cast<long double>(DBL_MAX), -DBL_MAX},
-      {1e-310L, 1e-310}, // denormal without error
-      {1e-400L, 0.0},    // below the smallest double: 0 without error
-      {-1e-4000L, -0.0},
+      {1.5, 1.5},
+      {Scaled(0xCCCCCCCCCCCCCCCDu, -67), 0.1},
+      {Scaled(11529215046068469645u, -60), 10.0},           // 10 - 1e-16, 10 as a double
+      {Scaled((std::uint64_t{1} << 55) - 3, 969), DBL_MAX}, // DBL_MAX + 2^969
+      {-DBL_MAX, -DBL_MAX},
+      {Scaled(10611707258198326947u, -1093), 1e-310}, // denormal without error
+      {Scaled(10808214727639890682u, -1392), 0.0},    // 1e-400: below the smallest double, 0
+      {-Scaled(11258281664187991488u, -13351), -0.0}, // -1e-4000
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.value);
-    EXPECT_EQ(calc::StoreDouble(Ext(c.value)), c.expected);
+    SCOPED_TRACE(Bits(c.value));
+    EXPECT_EQ(calc::StoreDouble(c.value), c.expected);
   }
 }
 
 TEST(StoreDoubleTest, BeyondTheDoubleRangeOverflows) {
-  const long double cases[] = {
-      1.8e308L,
-      -1.8e308L,
-      static_cast<long double>(DBL_MAX) + 0x1p970L, // halfway rounds to 2^1024
-      0x1p1024L,
-      1e4000L,
-      -1e4932L,
+  const calc::Extended cases[] = {
+      Scaled(9235207802921346561u, 961),         // 1.8e308
+      -Scaled(9235207802921346561u, 961),        // -1.8e308
+      Scaled((std::uint64_t{1} << 54) - 1, 970), // DBL_MAX + 2^970: halfway, rounds to 2^1024
+      Scaled(1, 1024),                           // 2^1024
+      Scaled(15112535690209234017u, 13224),      // 1e4000
+      -Scaled(std::numeric_limits<std::uint64_t>::max(), 16320), // the largest extended number
   };
-  for (long double value : cases) {
-    SCOPED_TRACE(::testing::Message() << value);
-    EXPECT_TRUE(FailsWith<calc::EOverflow>([&] { calc::StoreDouble(Ext(value)); },
-                                           "Floating point overflow"));
+  for (const calc::Extended value : cases) {
+    SCOPED_TRACE(Bits(value));
+    EXPECT_TRUE(
+        FailsWith<calc::EOverflow>([&] { calc::StoreDouble(value); }, "Floating point overflow"));
   }
 }
 

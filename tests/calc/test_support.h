@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,28 +31,30 @@ inline calc::TRecordSettings WithCameras(std::string_view code) {
   return WithCameras(calc::TRecordSettings{}, code);
 }
 
-// A long double of a test table as calc::Extended. The tables keep to values
-// of at most 64 significant bits within the extended range, which every
-// long double (x87 extended or IEEE quadruple) holds exactly; a longer one is
-// cut toward zero to 64 bits.
-inline calc::Extended Ext(long double v) {
-#if RC_EXTENDED_X87
-  return calc::Extended::FromLongDouble(v);
-#else
-  using calc::SoftExtended;
-  if (std::isnan(v))
-    return SoftExtended::DefaultNaN();
-  if (std::isinf(v))
-    return SoftExtended::Infinity(v < 0);
-  if (v == 0)
-    return std::signbit(v) ? -SoftExtended(0) : SoftExtended(0);
-  int exponent = 0;
-  const long double fraction = std::frexp(std::fabs(v), &exponent); // in [0.5, 1)
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  const SoftExtended magnitude = SoftExtended::FromBits(
-      static_cast<std::uint16_t>(SoftExtended::kBias + exponent - 1), significand);
-  return v < 0 ? -magnitude : magnitude;
-#endif
+// m * 2^power in the extended format, built from its bits: the test tables
+// hold extended values this way so that every processor reads the same
+// values, also where long double is narrower than the extended format (a
+// double on 32-bit ARM and MIPS). m has at most 64 bits and the result must be
+// a normal extended number; a negative value is the negation of Scaled.
+inline calc::Extended Scaled(std::uint64_t m, int power) {
+  if (m == 0)
+    return calc::Extended::FromBits(0, 0);
+  constexpr int kBias = 16383;
+  const int shift = std::countl_zero(m);
+  const int exponent = kBias + 63 - shift + power;
+  if (exponent < 1 || exponent > 0x7FFE) {
+    ADD_FAILURE() << m << " * 2^" << power << " lies outside the normal extended range";
+    return calc::Extended::FromBits(0, 0);
+  }
+  return calc::Extended::FromBits(static_cast<std::uint16_t>(exponent), m << shift);
+}
+
+// The bits of an extended value, for messages: sign and exponent, significand.
+inline std::string Bits(calc::Extended v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04x:%016llx", static_cast<unsigned>(v.SignExponent()),
+                static_cast<unsigned long long>(v.Significand()));
+  return text;
 }
 
 // Passes when fn throws exactly an E (or a subclass) whose message is message.
