@@ -3,9 +3,11 @@
 # g++-<triplet> (statically linked, GoogleTest from its sources, no Qt) in
 # build/cross/<architecture>, run under qemu-user, and its texts (calc_dump)
 # compared byte for byte with the x86-64 texts given as the argument. Where
-# the table says so, the calculation's tests and the saved fuzz inputs run
-# too: not on armhf, armel and mipsel, whose long double is a double (the
-# test tables need at least the extended format's range and precision).
+# the table says so, the calculation's tests run too ("unit"), or the tests
+# and the saved fuzz inputs ("tests"). armhf, armel and mipsel run the tests
+# without the fuzz inputs: their long double is a double, and the fuzz
+# targets' references compute in long double as a type with at least the
+# extended format's range and precision.
 # amd64 stands here for the integer model with its own 128-bit integer (the
 # x87 build is the reference). i386 builds as Debian does (i686, x87 only, no
 # SSE) and computes on the x87; its integer model is checked as well. A
@@ -22,17 +24,17 @@ fi
 reference=$1
 jobs=$(nproc)
 
-# name, compiler triplet, emulator, what to run (dump, or tests too), extra
-# CMake options.
+# name, compiler triplet, emulator, what to run (dump; unit: the tests too;
+# tests: the tests and the fuzz inputs too), extra CMake options.
 architectures=(
   "amd64    x86_64-linux-gnu         qemu-x86_64   tests -DRC_SOFT_EXTENDED=ON -DRC_PORTABLE_UINT128=ON"
   "arm64    aarch64-linux-gnu        qemu-aarch64  dump"
-  "armel    arm-linux-gnueabi        qemu-arm      dump"
-  "armhf    arm-linux-gnueabihf      qemu-arm      dump"
+  "armel    arm-linux-gnueabi        qemu-arm      unit"
+  "armhf    arm-linux-gnueabihf      qemu-arm      unit"
   "i386     i686-linux-gnu           qemu-i386     tests"
   "i386-model i686-linux-gnu         qemu-i386     dump  -DRC_SOFT_EXTENDED=ON"
   "mips64el mips64el-linux-gnuabi64  qemu-mips64el dump"
-  "mipsel   mipsel-linux-gnu         qemu-mipsel   dump"
+  "mipsel   mipsel-linux-gnu         qemu-mipsel   unit"
   "ppc64el  powerpc64le-linux-gnu    qemu-ppc64le  dump"
   "s390x    s390x-linux-gnu          qemu-s390x    tests"
   "riscv64  riscv64-linux-gnu        qemu-riscv64  dump"
@@ -93,6 +95,9 @@ for entry in "${architectures[@]}"; do
       exit 1
     fi
     grep -E 'tests passed' "$dir/fuzz-replay.log"
+  elif [ "$run" = unit ]; then
+    cmake --build "$dir" -j "$jobs" --target calc_tests calc_dump >/dev/null
+    run_gtest "$emulator" "$dir/tests/calc_tests"
   else
     cmake --build "$dir" -j "$jobs" --target calc_dump >/dev/null
   fi
