@@ -8,14 +8,13 @@
 #include <QFontInfo>
 #include <QTest>
 
+#include "main_window_fixture.h"
 #include "ui/Unit1.h"
 #include "ui/text_colour.h"
 #include "user_input.h"
 
-class CameraRowsTest : public QObject {
+class CameraRowsTest : public MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<TCalculator> window;
 
   // A row not made yet is hidden: the window makes rows when a camera count
   // first shows them.
@@ -65,13 +64,6 @@ class CameraRowsTest : public QObject {
   }
 
 private slots:
-  void init() {
-    window = std::make_unique<TCalculator>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-  }
-  void cleanup() { window.reset(); }
-
   // Every row as it first shows: all 16 after the user chose 16 cameras.
   void startingState() {
     QCOMPARE(VisibleRows(), 1);

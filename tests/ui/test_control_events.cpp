@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "qt_warnings.h"
 #include "ui/control_events.h"
 #include "ui/type_ahead_combo_box.h"
 #include "user_input.h"
@@ -46,6 +47,7 @@ class ControlEventsTest : public QObject {
 
 private slots:
   void init() {
+    QtWarningsFail();
     host = std::make_unique<QWidget>();
     layout = new QVBoxLayout(host.get());
   }

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "calc/errors.h"
+#include "qt_warnings.h"
 #include "ui/Unit1.h"
 #include "ui/control_events.h"
 #include "ui/error_display.h"
@@ -32,6 +33,7 @@ class ErrorDisplayTest : public QObject {
   Q_OBJECT
 
 private slots:
+  void init() { QtWarningsFail(); }
   void applicationTitle_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "qt_warnings.h"
 #include "ui/field_events.h"
 #include "ui/typed_field.h"
 #include "user_input.h"
@@ -23,6 +24,7 @@ class FieldEventsTest : public QObject {
   Q_OBJECT
 
 private slots:
+  void init() { QtWarningsFail(); }
   // Key presses as the window system reports them: key code, modifiers and
   // the text (which may be empty for Ctrl combinations on some platforms).
   void classifyKeyPress_data() {

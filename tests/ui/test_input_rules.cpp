@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "list_items.h"
+#include "main_window_fixture.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/decimal_separator.h"
@@ -19,13 +21,6 @@
 #include "window_driver.h"
 
 namespace {
-
-QStringList Items(const QComboBox *box) {
-  QStringList items;
-  for (int i = 0; i < box->count(); ++i)
-    items << box->itemText(i);
-  return items;
-}
 
 QStringList Numbers(int count) {
   QStringList numbers;
@@ -36,29 +31,20 @@ QStringList Numbers(int count) {
 
 } // namespace
 
-class InputRulesTest : public QObject {
+class InputRulesTest : public MainWindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<TCalculator> window;
-
 private slots:
-  void init() {
-    window = std::make_unique<TCalculator>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-  }
-  void cleanup() { window.reset(); }
-
   void videoStandardRebuildsTheRateLists() {
     QVERIFY(ChooseFromList(window->CBox_RR, "12"));
     QVERIFY(ChooseFromList(window->ComboBox7, "PAL"));
-    QCOMPARE(Items(window->ComboBox5), Numbers(50));
-    QCOMPARE(Items(window->CBox_RR), Numbers(50));
+    QCOMPARE(ListItems(window->ComboBox5), Numbers(50));
+    QCOMPARE(ListItems(window->CBox_RR), Numbers(50));
     QCOMPARE(window->ComboBox5->currentText(), QString("25"));
     QCOMPARE(window->CBox_RR->currentText(), QString("50"));
     QVERIFY(ChooseFromList(window->ComboBox7, "NTSC"));
-    QCOMPARE(Items(window->ComboBox5), Numbers(60));
-    QCOMPARE(Items(window->CBox_RR), Numbers(60));
+    QCOMPARE(ListItems(window->ComboBox5), Numbers(60));
+    QCOMPARE(ListItems(window->CBox_RR), Numbers(60));
     QCOMPARE(window->ComboBox5->currentIndex(), 29);
     QCOMPARE(window->CBox_RR->currentIndex(), 59);
   }

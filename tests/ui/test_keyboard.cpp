@@ -8,13 +8,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "main_window_fixture.h"
 #include "ui/Unit1.h"
 #include "user_input.h"
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<TCalculator> window;
 
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     PressKey(window.get(), Qt::Key(key), modifiers);
@@ -38,13 +37,6 @@ class KeyboardTest : public QObject {
   }
 
 private slots:
-  void init() {
-    window = std::make_unique<TCalculator>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-  }
-  void cleanup() { window.reset(); }
-
   void calculateBothWaysByKeysOnly() {
     // Four cameras: type the number into "Camera Numbers".
     QVERIFY(TabTo(window->CBox_CAM));

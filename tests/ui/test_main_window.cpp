@@ -19,6 +19,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "list_items.h"
+#include "main_window_fixture.h"
 #include "ui/Unit1.h"
 #include "ui/text_colour.h"
 #include "ui/type_ahead_combo_box.h"
@@ -34,13 +36,6 @@ QString NumbersText(int first, int last) {
   return numbers.join(',');
 }
 
-QString ItemsText(const QComboBox *box) {
-  QStringList items;
-  for (int i = 0; i < box->count(); ++i)
-    items << box->itemText(i);
-  return items.join(',');
-}
-
 // The face that must draw a family: the family itself when it is installed,
 // else its free stand-in.
 QString ExpectedFace(const QString &family) {
@@ -51,10 +46,8 @@ QString ExpectedFace(const QString &family) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<TCalculator> window;
 
   QWidget *Control(const QString &name) {
     if (name == window->objectName())
@@ -63,13 +56,6 @@ class MainWindowTest : public QObject {
   }
 
 private slots:
-  void init() {
-    window = std::make_unique<TCalculator>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-  }
-  void cleanup() { window.reset(); }
-
   void texts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -158,7 +144,7 @@ private slots:
     QFETCH(bool, editable);
     auto *box = qobject_cast<QComboBox *>(Control(name));
     QVERIFY(box);
-    QCOMPARE(ItemsText(box), items);
+    QCOMPARE(ListItems(box).join(','), items);
     QCOMPARE(box->currentText(), selected);
     QCOMPARE(box->itemText(box->currentIndex()), selected);
     QCOMPARE(box->isEditable(), editable);

@@ -10,6 +10,7 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include "qt_warnings.h"
 #include "ui/program_icon.h"
 #include "ui/program_style.h"
 
@@ -31,6 +32,7 @@ class ProgramIconTest : public QObject {
   }
 
 private slots:
+  void init() { QtWarningsFail(); }
   // Reading an image of unnamed format asks every image-format plugin
   // installed, which loads them all; the icon names its format, so start-up
   // loads none of them. Runs first, before anything else reads an image.

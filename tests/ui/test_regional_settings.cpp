@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "main_window_fixture.h"
 #include "ui/Unit1.h"
 #include "window_driver.h"
 
@@ -34,10 +35,8 @@ QString Written(const char *text) {
 
 } // namespace
 
-class RegionalSettingsTest : public QObject {
+class RegionalSettingsTest : public MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<TCalculator> window;
 
 private slots:
   void initTestCase() {
@@ -45,13 +44,6 @@ private slots:
     QVERIFY2(QLocale::system().decimalPoint() == QString::fromUtf8(Chosen->separator),
              "the regional settings did not take effect");
   }
-  void init() {
-    window = std::make_unique<TCalculator>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-  }
-  void cleanup() { window.reset(); }
-
   void resultsShowTheSeparator() {
     // Seven cameras share 30 images per second: 4.29 each.
     QVERIFY(ChooseFromList(window->CBox_CAM, "7"));

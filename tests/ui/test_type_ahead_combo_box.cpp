@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "qt_warnings.h"
 #include "ui/type_ahead_combo_box.h"
 #include "user_input.h"
 
@@ -38,6 +39,7 @@ class TypeAheadComboBoxTest : public QObject {
 
 private slots:
   void init() {
+    QtWarningsFail();
     host = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(host.get());
     box = new TypeAheadComboBox;
