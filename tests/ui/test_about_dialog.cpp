@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "qt_warnings.h"
 #include "ui/Unit1.h"
 #include "user_input.h"
 
@@ -19,10 +20,11 @@ class AboutDialogTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void createdHiddenWithFixedDialogBorder() {
+  void init() { QtWarningsFail(); }
+  // That start-up leaves it hidden is the event-loop test's check.
+  void fixedDialogBorder() {
     TForm2 dialog;
     QCOMPARE(dialog.objectName(), QString("Form2"));
-    QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.windowTitle(), QString("About"));
     QCOMPARE(dialog.size(), QSize(264, 100));
     QCOMPARE(dialog.minimumSize(), QSize(264, 100));
@@ -71,20 +73,21 @@ private slots:
 
     const QRect frame = window.frameGeometry();
     const Showing first = OpenAbout(window, dialog, QPoint(40, 30));
+    QVERIFY(first.Modal());
     const QPoint centred(frame.x() + (frame.width() - first.outerSize.width()) / 2,
                          frame.y() + (frame.height() - first.outerSize.height()) / 2);
     QCOMPARE(first.place, centred);
-    QVERIFY(first.openAfterKeys);
-    QVERIFY(!first.mainTookClick);
     QVERIFY(!dialog.isVisible());
 
     // The main window moves; the dialog opens where it was closed.
     window.move(window.pos() + QPoint(100, 50));
     const Showing second = OpenAbout(window, dialog, QPoint());
+    QVERIFY(second.Modal());
     QCOMPARE(second.place, QPoint(40, 30));
     // Also when it was not moved while open.
     window.move(window.pos() - QPoint(60, 20));
     const Showing third = OpenAbout(window, dialog, QPoint());
+    QVERIFY(third.Modal());
     QCOMPARE(third.place, QPoint(40, 30));
     Form2 = nullptr;
   }
@@ -100,16 +103,24 @@ private slots:
     TForm2 dialog;
     Form2 = &dialog;
     const Showing first = OpenAbout(window, dialog, QPoint());
+    QVERIFY(first.Modal());
     QCOMPARE(first.place, QPoint(0, 0));
     Form2 = nullptr;
   }
 
 private:
+  // What one opening of the dialog showed. Nothing is recorded when it
+  // did not open: `shown` stays false and the place is no real one.
   struct Showing {
-    QPoint place;
+    bool chosen = false; // the menu had an enabled "About"
+    bool shown = false;
+    QPoint place{-99999, -99999};
     QSize outerSize;
     bool openAfterKeys = false;
     bool mainTookClick = true;
+    // Shown from the menu, still open after Esc and Enter, and the main
+    // window took no click meanwhile.
+    bool Modal() const { return chosen && shown && openAfterKeys && !mainTookClick; }
   };
 
   // Chooses "About" and, inside the dialog's modal loop, looks at it,
@@ -118,6 +129,7 @@ private:
   static Showing OpenAbout(TCalculator &window, TForm2 &dialog, QPoint moveTo) {
     Showing seen;
     QTimer::singleShot(0, &dialog, [&] {
+      seen.shown = dialog.isVisible();
       seen.place = dialog.pos();
       seen.outerSize = dialog.frameGeometry().size();
       PressKey(&dialog, Qt::Key_Escape);
@@ -130,7 +142,7 @@ private:
         dialog.move(moveTo);
       dialog.close();
     });
-    ChooseMenuItem(&window, "About");
+    seen.chosen = ChooseMenuItem(&window, "About");
     return seen;
   }
 };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "main_window_fixture.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "user_input.h"
@@ -21,14 +22,9 @@ QAccessibleInterface *Accessible(QObject *object) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
-// The name a screen reader reads for a control. A combo box publishes its
-// chosen item as its name on this platform (and is named by its labels, see
-// LabelsOf); on others it publishes the name set for it, checked here.
-QString NameOf(QWidget *control) {
-  if (qobject_cast<QComboBox *>(control))
-    return control->accessibleName();
-  return Accessible(control)->text(QAccessible::Name);
-}
+// The name a screen reader reads for a control, through the accessibility
+// interface.
+QString NameOf(QWidget *control) { return Accessible(control)->text(QAccessible::Name); }
 
 // The captions of the labels that point to a control.
 QStringList LabelsOf(QWidget *control) {
@@ -38,6 +34,15 @@ QStringList LabelsOf(QWidget *control) {
     if (qobject_cast<QLabel *>(label->object()))
       captions << label->text(QAccessible::Name);
   return captions;
+}
+
+// What tells a control apart for a screen reader. A combo box's name on
+// this platform is the item it shows; the reader announces the box by the
+// labels that point to it.
+QString IdentityOf(QWidget *control) {
+  if (qobject_cast<QComboBox *>(control))
+    return LabelsOf(control).join(' ');
+  return NameOf(control);
 }
 
 // The controls of a window the user can see: everything but the plain
@@ -64,10 +69,8 @@ QStringList RowTabStops(int rows) {
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<TCalculator> window;
 
   // Shows every row, the audio settings and the hours list.
   void ShowEverything() {
@@ -86,25 +89,15 @@ class AccessibilityTest : public QObject {
   }
 
 private slots:
-  void init() {
-    window = std::make_unique<TCalculator>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-  }
-  void cleanup() { window.reset(); }
-
   // Named after the caption beside them; the rows by their camera number.
+  // Combo boxes are read by their labels (comboBoxLabels).
   void names_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::newRow("RB_V2") << "RB_V2"
                            << "Version 1.53A & Up";
-    QTest::newRow("ComboBox7") << "ComboBox7"
-                               << "TV Standard";
     QTest::newRow("CheckBox1 by its caption") << "CheckBox1"
                                               << "Enable Audio";
-    QTest::newRow("ComboBox5") << "ComboBox5"
-                               << "Normal Record Rate in images per second";
     QTest::newRow("ComboBox5's typed field") << "ComboBox5 field"
                                              << "Normal Record Rate in images per second";
     QTest::newRow("AButton by its caption") << "AButton"
@@ -113,14 +106,8 @@ private slots:
                               << "Record Time days";
     QTest::newRow("Edit_Hr") << "Edit_Hr"
                              << "Record Time hours";
-    QTest::newRow("ComBox_Hr") << "ComBox_Hr"
-                               << "Record Time hours";
     QTest::newRow("Edit_HDD") << "Edit_HDD"
                               << "HDD Size in GB";
-    QTest::newRow("first row mode") << "CamModeBox1"
-                                    << "CAM1 alarm record mode";
-    QTest::newRow("third row mode") << "CamModeBox3"
-                                    << "CAM3 alarm record mode";
     QTest::newRow("third row alarm") << "CamAlarmBox3"
                                      << "CAM3 alarm active";
     QTest::newRow("third row rate") << "CamRateEdit3"
@@ -140,7 +127,8 @@ private slots:
     QCOMPARE(NameOf(widget), name);
   }
 
-  // A combo box is read by the labels beside it; the units are read with it.
+  // A combo box is read by the labels beside it, the units with it, and
+  // then the item it shows.
   void comboBoxLabels_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("labels");
@@ -149,6 +137,7 @@ private slots:
     QTest::newRow("ComboBox5") << "ComboBox5" << QStringList{"Normal Record Rate :", "IPS"};
     QTest::newRow("CBox_RR") << "CBox_RR" << QStringList{"Alarm Record Rate :", "IPS"};
     QTest::newRow("ComBox_Hr") << "ComBox_Hr" << QStringList{"Hr(s)"};
+    QTest::newRow("first row mode") << "CamModeBox1" << QStringList{"CAM1"};
     QTest::newRow("third row mode") << "CamModeBox3" << QStringList{"CAM3"};
   }
   void comboBoxLabels() {
@@ -158,6 +147,7 @@ private slots:
     auto *box = window->findChild<QComboBox *>(control);
     QVERIFY(box);
     QCOMPARE(LabelsOf(box), labels);
+    QCOMPARE(NameOf(box), box->currentText());
   }
 
   void everyVisibleControlIsNamed_data() {
@@ -170,10 +160,8 @@ private slots:
     ApplyState(state);
     QStringList focusableNames;
     for (QWidget *control : VisibleControls(window.get())) {
-      const QString name = NameOf(control).trimmed();
+      const QString name = IdentityOf(control).trimmed();
       QVERIFY2(!name.isEmpty(), qPrintable(control->objectName() + " has no name"));
-      if (qobject_cast<QComboBox *>(control))
-        QVERIFY2(!LabelsOf(control).isEmpty(), qPrintable(control->objectName() + " has no label"));
       if (control->focusPolicy() != Qt::NoFocus) {
         QVERIFY2(!focusableNames.contains(name), qPrintable("two controls are named " + name));
         focusableNames << name;
