@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/application.h"
+#include "calc/float_environment.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/design_palette.h"
@@ -11,6 +12,10 @@
 #include "ui/program_style.h"
 
 int RunProgram(TApplication &application) {
+  // The calculation's extended precision, rounding and masked faults for
+  // every handler; set here, after the application object has loaded its
+  // platform plug-ins, any of which may have changed them.
+  calc::EnsureFloatEnvironment();
   // The icon of every window, and the desktop entry it belongs to.
   TApplication::setWindowIcon(ProgramIcon());
   TApplication::setDesktopFileName("io.github.recordcalculator.RecordCalculator");

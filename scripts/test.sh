@@ -86,7 +86,7 @@ same_texts "arm64 under qemu-user" build/arm64/calc_dump.txt
 # run natively above only, they take minutes under emulation.
 ui_started=$SECONDS
 ctest --test-dir build/arm64 --output-on-failure -j "$jobs" --no-tests=error \
-      -L '^ui$' -E '^(test_monkey|test_hostile_paste)$'
+      -L '^ui$' -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma)$'
 echo "test: arm64 window tests under qemu-user took $((SECONDS - ui_started)) s"
 
 echo "test: arm64 steps took $((SECONDS - arm64_started)) s"

@@ -165,3 +165,28 @@ inline std::vector<HostileText> HostileTexts() {
       bothFail("\t7"),
   };
 }
+
+// The same texts for regional settings whose decimal separator is a comma:
+// the full stop and the comma trade places in every pasted text and in the
+// text quoted by a message, and results show the comma. (A full stop is then
+// as foreign to the days field as a comma is with the full stop.)
+inline std::vector<HostileText> HostileTextsWithComma() {
+  const auto swapped = [](QString text) {
+    for (QChar &c : text)
+      c = c == '.' ? QChar(',') : c == ',' ? QChar('.') : c;
+    return text;
+  };
+  const auto outcome = [&](PasteOutcome o) {
+    if (o.message.startsWith('\'')) {
+      const qsizetype end = o.message.lastIndexOf("' is not");
+      o.message = "'" + swapped(o.message.mid(1, end - 1)) + o.message.mid(end);
+    }
+    for (QString &result : o.results)
+      result.replace('.', ',');
+    return o;
+  };
+  std::vector<HostileText> texts = HostileTexts();
+  for (HostileText &t : texts)
+    t = {swapped(t.text), outcome(t.asDiskSize), outcome(t.asDays)};
+  return texts;
+}

@@ -7,25 +7,17 @@
 
 #include <QTest>
 
+#include "main_window_fixture.h"
 #include "ui/Unit1.h"
 #include "window_driver.h"
 
-class CalculateTest : public QObject {
+class CalculateTest : public MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<TCalculator> window;
 
   // Every text the Calculate command may write.
   QStringList Results() const { return CalculateResults(*window); }
 
 private slots:
-  void init() {
-    window = std::make_unique<TCalculator>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-  }
-  void cleanup() { window.reset(); }
-
   void freshStartRecordTime() {
     QCOMPARE(PressCalculate(*window), 0);
     QCOMPARE(window->Edit_Day->text(), QString("0"));
@@ -106,6 +98,87 @@ private slots:
     QCOMPARE(window->ALabel7->text(), QString("Hr(s) [+/- 0.1 Hr(s)]"));
   }
 
+  // Every list of the recording settings and the alarm record modes chosen
+  // as a user does, then Calculate. Firmware 1.53A & Up, NTSC; kB per image:
+  // Best 40, High 28, Standard 16, Basic 11; the margin is 20 % of the hours
+  // (or gigabytes) when the alarm quality is Basic, else 5 %, whether an
+  // alarm is ticked or not. A row is "MODE" or "MODE+" (alarm ticked).
+  void chosenSettings_data() {
+    QTest::addColumn<QString>("normalQuality");
+    QTest::addColumn<QString>("alarmRate");
+    QTest::addColumn<QString>("alarmQuality");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("diskOrDays"); // the typed field of the target
+    QTest::addColumn<QStringList>("results");
+    // No alarm: 30 IPS x 16 kB (normal quality) = 480 kB/s. 100 GB:
+    // 10^8 / 480 / 3600 = 57.870 h = 2 days + 9.870 h -> 9.9; the alarm
+    // quality Basic still sets the margin: 0.2 x 57.870 = 11.574 -> 11.6.
+    QTest::newRow("normal quality Standard, alarm quality Basic unused")
+        << "Standard"
+        << "60"
+        << "Basic" << QStringList{"NORMAL"} << "100"
+        << QStringList{"2", "9.9", "GB(s)", "Hr(s) [+/- 11.6 Hr(s)]", "30"};
+    // CAM1 DOUBLE with its alarm: alarm rate 20 (no EXCLUSIVE camera, no
+    // cap) x 16 kB = 320 kB/s. 10 GB: 10^7 / 320 / 3600 = 8.681 h -> 8.7,
+    // margin 0.434 -> 0.4. Weight 2 x 1 DOUBLE + 2 others = 4: unit 20 / 4
+    // = 5, DOUBLE 10; CAM3's EXCLUSIVE without its alarm counts as ordinary.
+    QTest::newRow("alarm rate 20, DOUBLE, EXCLUSIVE without alarm")
+        << "High"
+        << "20"
+        << "Standard" << QStringList{"DOUBLE+", "NORMAL", "EXCLUSIVE"} << "10"
+        << QStringList{"0", "8.7", "GB(s)", "Hr(s) [+/- 0.4 Hr(s)]", "10", "5", "5"};
+    // One EXCLUSIVE camera: the alarm rate 45 is capped at the single-camera
+    // 30, x 11 kB (Basic) = 330 kB/s. 10 GB: 8.418 h -> 8.4, margin 20 %:
+    // 1.684 -> 1.7. The EXCLUSIVE camera gets 30 (45 >= 30), all others 0,
+    // the DOUBLE one too.
+    QTest::newRow("one EXCLUSIVE among four, alarm quality Basic")
+        << "High"
+        << "45"
+        << "Basic" << QStringList{"NORMAL", "EXCLUSIVE+", "DOUBLE+", "NORMAL"} << "10"
+        << QStringList{"0", "8.4", "GB(s)", "Hr(s) [+/- 1.7 Hr(s)]", "0", "30", "0", "0"};
+    // Two EXCLUSIVE cameras at 40: 80 passes the system cap, 60 IPS x 40 kB
+    // (Best) = 2400 kB/s. Disk size for 1 day: 2400 x 24 x 3600 x 10^-6 =
+    // 207.36 -> 207, margin 10.368 -> 10.4. Each EXCLUSIVE camera 60 / 2.
+    QTest::newRow("two EXCLUSIVE at 40, alarm quality Best, disk size")
+        << "High"
+        << "40"
+        << "Best" << QStringList{"EXCLUSIVE+", "EXCLUSIVE+", "DOUBLE+"} << "1"
+        << QStringList{"207", "GB(s) [+/- 10.4 GB(s)]", "Hr(s)", "30", "30", "0"};
+  }
+  void chosenSettings() {
+    QFETCH(QString, normalQuality);
+    QFETCH(QString, alarmRate);
+    QFETCH(QString, alarmQuality);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, diskOrDays);
+    QFETCH(QStringList, results);
+    const bool diskSize = results.size() - rows.size() == 3;
+    QVERIFY(ChooseFromList(window->ComboBox1, normalQuality));
+    QVERIFY(ChooseFromList(window->CBox_RR, alarmRate));
+    QVERIFY(ChooseFromList(window->CBox_RQ, alarmQuality));
+    QVERIFY(ChooseFromList(window->CBox_CAM, QString::number(rows.size())));
+    for (int i = 0; i < rows.size(); ++i) {
+      const bool alarm = rows[i].endsWith('+');
+      QVERIFY(SetRow(*window, i, alarm, alarm ? rows[i].chopped(1) : rows[i]));
+    }
+    if (diskSize)
+      ClickThroughWindow(window->RB_HDD);
+    TypeIntoField(diskSize ? window->Edit_Day : window->Edit_HDD, diskOrDays);
+    QCOMPARE(PressCalculate(*window), 0);
+    QStringList shown;
+    if (diskSize)
+      shown << window->Edit_HDD->text();
+    else
+      shown << window->Edit_Day->text() << window->Edit_Hr->text();
+    shown << window->ALabel5->text() << window->ALabel7->text();
+    for (int i = 0; i < TCalculator::kCameraRows; ++i)
+      if (i < rows.size())
+        shown << window->CamRateEdits[i]->text();
+      else
+        QCOMPARE(window->CamRateEdits[i]->text(), QString());
+    QCOMPARE(shown, results);
+  }
+
   void errorsKeepThePreviousResults_data() {
     QTest::addColumn<bool>("diskSize");
     QTest::addColumn<QString>("pasted");
@@ -131,10 +204,20 @@ private slots:
     QFETCH(bool, diskSize);
     QFETCH(QString, pasted);
     QFETCH(QString, message);
+    // Three rows: 30 IPS over three cameras, 10 each.
+    QVERIFY(ChooseFromList(window->CBox_CAM, "3"));
     if (diskSize)
       ClickThroughWindow(window->RB_HDD);
     QCOMPARE(PressCalculate(*window), 0);
     const QStringList before = Results();
+    QCOMPARE(before.mid(5, 3), QStringList({"10", "10", "10"}));
+    // Settings that would change every result, the rates included, were
+    // they read: an error must leave the old results, not new ones half
+    // written.
+    QVERIFY(ChooseFromList(window->ComboBox1, "Best"));
+    QVERIFY(ChooseFromList(window->CBox_RR, "45"));
+    QVERIFY(ChooseFromList(window->CBox_RQ, "Basic"));
+    QVERIFY(SetRow(*window, 1, true, "EXCLUSIVE"));
     // Pasting is the one way such a text gets past the digit filter.
     QLineEdit *field = diskSize ? window->Edit_Day : window->Edit_HDD;
     EraseField(field);
@@ -146,9 +229,11 @@ private slots:
     QStringList after = Results();
     after[diskSize ? 0 : 2] = before[diskSize ? 0 : 2]; // the pasted field itself
     QCOMPARE(after, before);
-    // The window goes on working: a valid input calculates again.
+    // The window goes on working: a valid input calculates again, with the
+    // new settings (CAM2 EXCLUSIVE: 30, the others 0).
     TypeIntoField(field, "1");
     QCOMPARE(PressCalculate(*window), 0);
+    QCOMPARE(Results().mid(5, 3), QStringList({"0", "30", "0"}));
   }
 
   // A rate typed into "Normal Record Rate" completes to a list item, which

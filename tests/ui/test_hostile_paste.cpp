@@ -14,61 +14,51 @@
 #include <QTest>
 
 #include "hostile_texts.h"
+#include "main_window_fixture.h"
 #include "ui/Unit1.h"
+#include "visible_text.h"
 #include "window_driver.h"
 
 namespace {
 
-// The text in a row name, with blanks and control characters made visible.
-QByteArray Printable(const QString &text) {
-  QString shown;
-  for (QChar c : text) {
-    if (c.unicode() < 0x20 || c.unicode() == 0xA0)
-      shown += QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
-    else
-      shown += c;
-  }
-  return ("'" + shown + "'").toUtf8();
-}
+// The run with regional settings whose decimal separator is a comma.
+bool DecimalComma() { return qgetenv("RC_DECIMAL_COMMA") == "1"; }
 
 } // namespace
 
-class HostilePasteTest : public QObject {
+class HostilePasteTest : public MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<TCalculator> window;
 
   // Every text the Calculate command may write.
   QStringList Results() const { return CalculateResults(*window); }
 
 private slots:
   void initTestCase() {
-    // The expected texts are written with a full stop for the decimals.
-    QVERIFY(TCalculator().DecimalSeparator() == '.');
+    // The regional settings main() chose took effect.
+    QVERIFY(TCalculator().DecimalSeparator() == calc::DecimalSeparator(DecimalComma() ? ',' : '.'));
   }
-  void init() {
-    window = std::make_unique<TCalculator>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-  }
-  void cleanup() { window.reset(); }
-
   void pastedText_data() {
     QTest::addColumn<bool>("diskSize");
     QTest::addColumn<bool>("intoDays");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("results");
-    for (const HostileText &row : HostileTexts()) {
-      const QByteArray name = Printable(row.text);
+    // The results of the starting texts, "10" GB and "1" day.
+    const QStringList kTenGigabytes{"0", DecimalComma() ? "3,3" : "3.3",
+                                    DecimalComma() ? "Hr(s) [+/- 0,2 Hr(s)]"
+                                                   : "Hr(s) [+/- 0.2 Hr(s)]"};
+    const QStringList kOneDay{"72",
+                              DecimalComma() ? "GB(s) [+/- 3,6 GB(s)]" : "GB(s) [+/- 3.6 GB(s)]"};
+    for (const HostileText &row : DecimalComma() ? HostileTextsWithComma() : HostileTexts()) {
+      const QByteArray name = Visible(row.text).toUtf8();
       QTest::addRow("record time, disk size field: %s", name.constData())
           << false << false << row.text << row.asDiskSize.message << row.asDiskSize.results;
       QTest::addRow("disk size, days field: %s", name.constData())
           << true << true << row.text << row.asDays.message << row.asDays.results;
       QTest::addRow("record time, days field (not read): %s", name.constData())
-          << false << true << row.text << QString() << hostile_detail::kTenGigabytes.results;
+          << false << true << row.text << QString() << kTenGigabytes;
       QTest::addRow("disk size, disk size field (not read): %s", name.constData())
-          << true << false << row.text << QString() << hostile_detail::kOneDay.results;
+          << true << false << row.text << QString() << kOneDay;
     }
   }
   void pastedText() {
@@ -185,10 +175,11 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-  // Regional settings with a full stop for the decimals, set before Qt
-  // reads them.
-  qputenv("LC_ALL", "C.UTF-8");
-  qputenv("LANG", "C.UTF-8");
+  // Regional settings with a full stop for the decimals, or with a comma
+  // when RC_DECIMAL_COMMA is 1, set before Qt reads them.
+  const char *locale = DecimalComma() ? "de_DE.UTF-8" : "C.UTF-8";
+  qputenv("LC_ALL", locale);
+  qputenv("LANG", locale);
   QApplication app(argc, argv);
   HostilePasteTest test;
   return QTest::qExec(&test, argc, argv);

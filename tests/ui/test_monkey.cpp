@@ -37,10 +37,15 @@
 
 #include "calc/recording.h"
 #include "hostile_texts.h"
+#include "main_window_fixture.h"
+#include "monkey_oracle.h"
+#include "qt_warnings.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/error_display.h"
 #include "ui/text_colour.h"
 #include "user_input.h"
+#include "visible_text.h"
 #include "window_driver.h"
 
 namespace {
@@ -116,13 +121,6 @@ bool IsAscii(const QString &text) {
   return true;
 }
 
-// The text shown for an error: the message, and a full stop after it when
-// its last character's code is above that of the full stop.
-QString ShownMessage(const std::string &message) {
-  const QString text = QString::fromStdString(message);
-  return !text.isEmpty() && text.back().unicode() > u'.' ? text + '.' : text;
-}
-
 bool IsKnownMessage(const QString &shown) {
   static const QRegularExpression known(
       R"(^('.*' is not a valid (integer value|floating point value|disk size: it must not be )"
@@ -149,13 +147,6 @@ void TurnWheel(QWidget *widget, bool up) {
 void Report(const QString &line) {
   std::printf("monkey: %s\n", qPrintable(line));
   std::fflush(stdout);
-}
-
-QString Visible(const QString &text) {
-  QString shown;
-  for (QChar c : text)
-    shown += c.unicode() < 0x20 ? QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0')) : QString(c);
-  return "'" + shown + "'";
 }
 
 } // namespace
@@ -192,8 +183,10 @@ public:
       }
       pick -= a.weight;
     }
-    if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+    if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+      CheckActiveWindow();
       ActivateAgain();
+    }
     CheckWindow();
     // Context menus delete themselves later; let them go.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -771,21 +764,16 @@ private:
     const int input = RecordTime() ? kDisk : kDays;
     Expect(KeptOrFilled(before[input], after[input]), "Calculate changed the input field");
 
-    std::optional<calc::TCalculation> result;
-    QString error;
-    calc::TRecordSettings settings;
-    try {
-      settings = SettingsOnScreen();
-      result = calc::Calculate(settings, w.DecimalSeparator());
-    } catch (const calc::Exception &e) {
-      error = ShownMessage(e.Message());
-    }
-    if (result)
+    const calc::TRecordSettings settings = SettingsOnScreen();
+    const CalculateOutcome outcome =
+        ExpectedCalculate(settings, w.Edit_HDD->text(), w.Edit_Day->text(), w.DecimalSeparator());
+    const QString &error = outcome.error;
+    if (error.isEmpty())
       Count(settings.Target == calc::ctRecordTime ? "record time" : "disk size");
     else
       Count("error: " +
             (error.startsWith('\'') ? error.mid(error.lastIndexOf("' is ") + 5) : error));
-    if (!result) {
+    if (!error.isEmpty()) {
       Expect(shown == QStringList{error},
              QString("expected the error %1, shown: %2").arg(error, shown.join(" | ")));
       Expect(IsKnownMessage(error), "an unknown error: " + error);
@@ -797,21 +785,19 @@ private:
       return;
     }
     Expect(shown.isEmpty(), "an error was shown: " + shown.join(" | "));
-    const calc::TStorageResult &storage = result->Storage;
     QStringList expected = before;
     expected[input] = after[input];
-    const auto text = [](const std::string &s) { return QString::fromStdString(s); };
     if (settings.Target == calc::ctRecordTime) {
-      expected[kDays] = text(storage.DaysText);
-      expected[kHours] = text(storage.HoursText);
+      expected[kDays] = outcome.days;
+      expected[kHours] = outcome.hours;
     } else {
-      expected[kDisk] = text(storage.DiskText);
+      expected[kDisk] = outcome.disk;
     }
-    expected[kDiskLabel] = text(storage.DiskLabel);
-    expected[kHoursLabel] = text(storage.HoursLabel);
-    Expect(int(result->CameraRateTexts.size()) == CameraCount(), "one rate per camera expected");
-    for (int i = 0; i < CameraCount() && i < int(result->CameraRateTexts.size()); ++i)
-      expected[kFirstRate + i] = text(result->CameraRateTexts[i]);
+    expected[kDiskLabel] = outcome.diskLabel;
+    expected[kHoursLabel] = outcome.hoursLabel;
+    Expect(outcome.rates.size() == CameraCount(), "one rate per camera expected");
+    for (int i = 0; i < CameraCount() && i < outcome.rates.size(); ++i)
+      expected[kFirstRate + i] = outcome.rates[i];
     for (int i = 0; i < expected.size(); ++i)
       Expect(after[i] == expected[i],
              QString("after Calculate text %1 is %2, a fresh calculation gives %3")
@@ -823,9 +809,8 @@ private:
 
   // The settings the controls show, worked out from what each control means
   // to the Calculate command: the captions and entries on screen, looked up
-  // in the tables below, not the list positions the window reads. Only the
-  // typed fields are converted, by the calculation's own rules, and that may
-  // fail.
+  // in the tables below, not the list positions the window reads. The typed
+  // fields are left to ExpectedCalculate.
   calc::TRecordSettings SettingsOnScreen() {
     using namespace calc;
     // The meaning of the entry a control shows; an entry the table does not
@@ -876,10 +861,8 @@ private:
     }
     if (w.RB_Time->isChecked()) {
       s.Target = ctRecordTime;
-      s.DiskSizeGB = ParseInteger(w.Edit_HDD->text().toStdString());
     } else {
       s.Target = ctHddSize;
-      s.Days = StoreDouble(ParseFloat(w.Edit_Day->text().toStdString(), w.DecimalSeparator()));
       s.Hours = int(number(w.ComBox_Hr));
     }
     return s;
@@ -915,18 +898,24 @@ private:
 
   // ---- what must hold after every action -------------------------------
 
-  void CheckWindow() {
-    Expect(!QApplication::activeModalWidget(), "a modal window is still open");
-    Expect(!QApplication::activePopupWidget(), "a popup is still open");
-    Expect(QApplication::activeWindow() == &w,
+  // After an action, before the run gives the activation back: the main
+  // window is active, or (where a popup or dialog closed: this platform
+  // gives the activation back to no one) none is, or the closed one still
+  // counts as active. Any other window active is a fault of the program.
+  void CheckActiveWindow() {
+    QWidget *active = QApplication::activeWindow();
+    Expect(active == &w || active == nullptr || !active->isVisible(),
            "the main window is not active" +
                QString(" (%1, %2)")
-                   .arg(QApplication::activeWindow()
-                            ? QApplication::activeWindow()->metaObject()->className()
-                            : "none")
+                   .arg(active ? active->metaObject()->className() : "none")
                    .arg(QGuiApplication::focusWindow()
                             ? QGuiApplication::focusWindow()->objectName()
                             : "none"));
+  }
+
+  void CheckWindow() {
+    Expect(!QApplication::activeModalWidget(), "a modal window is still open");
+    Expect(!QApplication::activePopupWidget(), "a popup is still open");
 
     const int count = CameraCount();
     int ticked = 0;
@@ -993,6 +982,7 @@ class MonkeyTest : public QObject {
 
 private slots:
   void initTestCase() { calc::EnsureFloatEnvironment(); }
+  void init() { QtWarningsFail(); }
   void randomUserActions() {
     const quint64 steps = EnvironmentNumber("RC_MONKEY_STEPS", kDefaultSteps);
     const quint64 seed = EnvironmentNumber("RC_MONKEY_SEED", kDefaultSeed);
