@@ -168,7 +168,7 @@ public:
     static const Action actions[] = {
         {18, &Monkey::ChooseListEntry}, {5, &Monkey::KeyOnList},    {12, &Monkey::TickRow},
         {8, &Monkey::ClickButton},      {26, &Monkey::TypeKey},     {10, &Monkey::Paste},
-        {3, &Monkey::EraseField},       {8, &Monkey::MoveFocus},    {12, &Monkey::Calculate},
+        {3, &Monkey::SelectAndErase},   {8, &Monkey::MoveFocus},    {12, &Monkey::Calculate},
         {1, &Monkey::OpenAbout},        {4, &Monkey::EditFromMenu}, {4, &Monkey::WheelOnList},
         {4, &Monkey::KeyOnButton},
     };
@@ -637,7 +637,7 @@ private:
                                                Visible(field->text()), Visible(expected)));
   }
 
-  void EraseField() {
+  void SelectAndErase() {
     QLineEdit *field = Pick(std::vector<QLineEdit *>{w.Edit_HDD, w.Edit_Day});
     Note("erase " + Name(field));
     ClickIntoField(field);
