@@ -175,7 +175,7 @@ private slots:
       if (i < rows.size())
         shown << window->CamRateEdits[i]->text();
       else
-        QCOMPARE(window->CamRateEdits[i]->text(), QString());
+        QVERIFY(!window->CamRateEdits[i] || window->CamRateEdits[i]->text().isEmpty());
     QCOMPARE(shown, results);
   }
 
