@@ -15,4 +15,5 @@ set(RC_FUZZ_SUPPORT_SOURCES
   ${RC_FUZZ_DIR}/fuzz_support.cpp
   ${RC_FUZZ_DIR}/reference_numbers.cpp
   ${RC_FUZZ_DIR}/reference_plan.cpp
+  ${RC_FUZZ_DIR}/reference_texts.cpp
 )

@@ -27,7 +27,8 @@ CalculateOutcome ExpectedCalculate(calc::TRecordSettings s, const QString &diskT
       return Fails(QString("'%1' is not a valid disk size: it must not be negative").arg(*disk));
     s.DiskSizeGB = *disk;
   } else {
-    const fuzz::FloatSyntax syntax = fuzz::ReferenceFloatSyntax(daysText.toStdString(), separator);
+    const fuzz::FloatSyntax syntax =
+        fuzz::ReferenceFloatSyntax(daysText.toStdString(), std::string_view(&separator, 1));
     if (!syntax.valid || std::isinf(fuzz::ReferenceFloatValue(syntax)))
       return Fails("'" + daysText + "' is not a valid floating point value");
     s.Days = fuzz::ReferenceStoredDays(syntax);

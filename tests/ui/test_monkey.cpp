@@ -765,8 +765,10 @@ private:
     Expect(KeptOrFilled(before[input], after[input]), "Calculate changed the input field");
 
     const calc::TRecordSettings settings = SettingsOnScreen();
-    const CalculateOutcome outcome =
-        ExpectedCalculate(settings, w.Edit_HDD->text(), w.Edit_Day->text(), w.DecimalSeparator());
+    // The run's regional settings have a one-byte separator (a full stop),
+    // which is what the second reading of the rules takes.
+    const CalculateOutcome outcome = ExpectedCalculate(
+        settings, w.Edit_HDD->text(), w.Edit_Day->text(), w.DecimalSeparator().Utf8().front());
     const QString &error = outcome.error;
     if (error.isEmpty())
       Count(settings.Target == calc::ctRecordTime ? "record time" : "disk size");

@@ -1,0 +1,44 @@
+#pragma once
+// A second, plain reading of the rules for the texts "Calculate" writes: the
+// decimal rounding, the general number format, the days value stored from
+// its text, and the record time and disk size with their margins. Written
+// apart from the calculation; it computes in the 80-bit extended format
+// through calc::Extended, the arithmetic the "extended" fuzz target checks
+// bit for bit against the x87 unit, and takes decimal digits from the C
+// library's exact conversions.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "calc/settings.h"
+#include "fuzz/reference_numbers.h"
+
+namespace fuzz {
+
+// value rounded to a multiple of the double nearest 10^power (power -1 or
+// -2), the quotient formed in extended precision and rounded halves to even;
+// nothing when the rounded quotient leaves the signed 64-bit range.
+std::optional<double> ReferenceRoundToDigits(double value, int power);
+
+// The general format with 15 significant digits.
+std::string ReferenceFormatGeneral(double value, char separator);
+
+// The days value a valid days text gives: its exact decimal value rounded to
+// the extended format, then stored as a double (infinite beyond the double
+// range).
+double ReferenceStoredDays(const FloatSyntax &syntax);
+
+// What one calculation gives: its texts, or the error that stops it.
+enum class ReferenceError { None, ZeroDivide, InvalidOp, Overflow };
+struct ReferenceStorage {
+  ReferenceError error = ReferenceError::None;
+  std::string daysText, hoursText, diskText, diskLabel, hoursLabel;
+};
+
+// The record time or disk size of settings whose disk size or days are
+// already read, for the given data rate (kB/s).
+ReferenceStorage ReferenceStorageTexts(const calc::TRecordSettings &s, std::uint32_t dataRate,
+                                       char separator);
+
+} // namespace fuzz
