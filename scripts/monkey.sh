@@ -35,7 +35,7 @@ status=0
 # Qt Test ends a test function after five minutes unless told otherwise; a
 # long run takes hours.
 RC_MONKEY_STEPS=$steps RC_MONKEY_SEED=$seed QTEST_FUNCTION_TIMEOUT=$((24 * 3600 * 1000)) \
-  ctest --preset "$preset" --verbose -R '^test_monkey$' | grep -v 'QWARN' || status=$?
+  ctest --preset "$preset" --no-tests=error --verbose -R '^test_monkey$' | grep -v 'QWARN' || status=$?
 echo "monkey: $preset build, seed $seed, $steps steps, $((SECONDS - start)) s"
 if [ "$status" -ne 0 ]; then
   echo "monkey: FAILED; replay with scripts/monkey.sh --preset $preset $steps $seed" >&2
