@@ -6,9 +6,10 @@ accessibility bus as a screen reader reads it.
 
 import unittest
 
-from desktop import ProgramTestCase, Role, State, click, has_state, text_of
+from accessibility import Role, State, has_state, text_of
+from x_input import click
 # The desktop is started once for the module and torn down after it.
-from desktop import setUpModule, tearDownModule  # noqa: F401
+from program_test import ProgramTestCase, setUpModule, tearDownModule  # noqa: F401
 
 SEPARATOR = "\u066B"
 

@@ -11,9 +11,10 @@ the hours or of the gigabytes.
 
 import unittest
 
-from desktop import ProgramTestCase, Role, State, click, has_state, press, text_of
+from accessibility import Role, State, has_state, text_of
+from x_input import click, press
 # The desktop is started once for the module and torn down after it.
-from desktop import setUpModule, tearDownModule  # noqa: F401
+from program_test import ProgramTestCase, setUpModule, tearDownModule  # noqa: F401
 
 DIVISION_BY_ZERO = "Floating point division by zero."
 

@@ -5,9 +5,10 @@ of them."""
 
 import unittest
 
-from desktop import ProgramTestCase, Role, State, click, descendants, has_state, press, showing
+from accessibility import Role, State, descendants, has_state, showing
+from x_input import click, press
 # The desktop is started once for the module and torn down after it.
-from desktop import setUpModule, tearDownModule  # noqa: F401
+from program_test import ProgramTestCase, setUpModule, tearDownModule  # noqa: F401
 
 
 class CameraRows(ProgramTestCase):

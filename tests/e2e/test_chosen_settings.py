@@ -12,9 +12,10 @@ is ticked or not), else 5 %; hours and margins have one decimal.
 import os
 import unittest
 
-from desktop import ProgramTestCase, Role, State, click, has_state, press, text_of
+from accessibility import Role, State, has_state, text_of
+from x_input import click, press
 # The desktop is started once for the module and torn down after it.
-from desktop import setUpModule, tearDownModule  # noqa: F401
+from program_test import ProgramTestCase, setUpModule, tearDownModule  # noqa: F401
 
 
 class Settings(ProgramTestCase):

@@ -10,9 +10,10 @@ The figures: one camera at 30 IPS x 28 kB = 840 kB/s; 1 GB = 1,000,000 kB.
 
 import unittest
 
-from desktop import ProgramTestCase, Role, State, click, has_state, press, text_of
+from accessibility import Role, State, has_state, text_of
+from x_input import click, press
 # The desktop is started once for the module and torn down after it.
-from desktop import setUpModule, tearDownModule  # noqa: F401
+from program_test import ProgramTestCase, setUpModule, tearDownModule  # noqa: F401
 
 
 class TypedFields(ProgramTestCase):

@@ -8,10 +8,12 @@ ending with exit code 0 when its main window is closed."""
 import time
 import unittest
 
-from desktop import (SCREEN_SIZE, ProgramTestCase, Role, State, descendants, has_state, press,
-                     text_of, wait_until, xdotool)
+from accessibility import Role, State, descendants, has_state, text_of
+from waiting import wait_until
+from x_input import press, xdotool
+from x_session import SCREEN_SIZE
 # The desktop is started once for the module and torn down after it.
-from desktop import setUpModule, tearDownModule  # noqa: F401
+from program_test import ProgramTestCase, setUpModule, tearDownModule  # noqa: F401
 
 
 class Windows(ProgramTestCase):

@@ -1,0 +1,237 @@
+"""The calculator as the tests drive it: one running program, found on the
+accessibility bus, its controls looked up by what a screen reader announces.
+The program to run is named by the environment variable RC_CALCULATOR."""
+
+import os
+import subprocess
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+from accessibility import (Role, State, children, descendants, extents, has_state,  # noqa: E402
+                           labels_of, showing, text_of)
+from waiting import wait_until  # noqa: E402
+from x_input import click, press, xdotool  # noqa: E402
+
+MAIN_TITLE = "TAMSA Record Calculator V1.03"
+
+
+class Program:
+    """One running calculator, started by the test."""
+
+    def __init__(self, desktop, env=None):
+        """`env`: more environment for the program (a platform theme, a
+        locale)."""
+        self.desktop = desktop
+        executable = os.environ.get("RC_CALCULATOR")
+        if not executable:
+            raise RuntimeError("RC_CALCULATOR names no program")
+        env = dict(os.environ,
+                   QT_QPA_PLATFORM="xcb",
+                   QT_ACCESSIBILITY="1",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   **(env or {}))
+        self.process = subprocess.Popen([executable], env=env, stdin=subprocess.DEVNULL)
+        self.app = wait_until(self._find_application, timeout=15)
+        if self.app is None:
+            raise RuntimeError("the program did not appear on the accessibility bus")
+        self.main = wait_until(lambda: self.window(MAIN_TITLE), timeout=15)
+        if self.main is None:
+            raise RuntimeError("the main window did not appear")
+        # The window manager gives it the keyboard focus.
+        if not wait_until(lambda: self.main_x_window() is not None and
+                          self.desktop.active_window() == self.main_x_window().id and
+                          has_state(self.main, State.ACTIVE)):
+            raise RuntimeError("the main window did not get the focus")
+        self._found = {}
+        self._index = {}
+        # The hours list is named by the label beside it, whose caption the
+        # calculation changes: found while it still reads "Hr(s)".
+        self.hours_list = self.combo("Hr(s)")
+
+    def _find_application(self):
+        # A platform theme that loads GTK registers a second, empty
+        # application for the same process: the program's has the windows.
+        desktop = Atspi.get_desktop(0)
+        for app in children(desktop):
+            try:
+                if app.get_process_id() == self.process.pid and app.get_child_count() > 0:
+                    return app
+            except GLib.Error:
+                continue
+        return None
+
+    def windows(self):
+        return [w for w in children(self.app) if showing(w)]
+
+    def window(self, title):
+        for w in self.windows():
+            if w.get_name() == title:
+                return w
+        return None
+
+    def wait_for_window(self, title, gone=False):
+        """Waits for the window of that title to show (or to go); gives the
+        window (or True), or None when it did not."""
+        if gone:
+            return wait_until(lambda: self.window(title) is None)
+        return wait_until(lambda: self.window(title))
+
+    def main_x_window(self):
+        return self.desktop.window_titled(MAIN_TITLE)
+
+    def control(self, name, role, within=None):
+        """The control of that accessible name and role (in the main window
+        unless told otherwise). Hidden ones count: they are read as hidden."""
+        if within is not None:
+            for accessible in descendants(within):
+                if accessible.get_role() == role and accessible.get_name() == name:
+                    return accessible
+            raise AssertionError("no %s named %r" % (Atspi.Role(role).value_nick, name))
+        # The main window's controls are indexed once: walking the tree over
+        # the bus for every look-up would take most of the test's time.
+        if (name, role) not in self._index:
+            self._index = {}
+            for accessible in descendants(self.main):
+                self._index.setdefault((accessible.get_name(), accessible.get_role()), accessible)
+        if (name, role) not in self._index:
+            raise AssertionError("no %s named %r" % (Atspi.Role(role).value_nick, name))
+        return self._index[(name, role)]
+
+    def field(self, name):
+        return self.control(name, Role.TEXT)
+
+    def label_beside(self, accessible):
+        """The label a screen reader's flat review reads next to a field: the
+        nearest showing label to its right on the same line."""
+        x, y, width, height = extents(accessible)
+        key = ("beside", x, y)
+        if key in self._found:
+            return self._found[key]
+        best = None
+        for label in descendants(self.main):
+            if label.get_role() != Role.LABEL or not showing(label):
+                continue
+            lx, ly, _, lheight = extents(label)
+            if lx >= x + width and ly < y + height and ly + lheight > y:
+                if best is None or lx < extents(best)[0]:
+                    best = label
+        if best is None:
+            raise AssertionError("no label beside %r" % accessible.get_name())
+        self._found[key] = best
+        return best
+
+    def combo(self, caption):
+        """The combo box a screen reader announces with that label caption
+        (combo boxes are named by their labels; their own name is the item
+        they show)."""
+        key = ("combo", caption)
+        if key not in self._found:
+            for accessible in descendants(self.main):
+                if accessible.get_role() == Role.COMBO_BOX and caption in labels_of(accessible):
+                    self._found[key] = accessible
+                    break
+            else:
+                raise AssertionError("no combo box labelled %r" % caption)
+        return self._found[key]
+
+    def choose_with_mouse(self, combo, item):
+        """Opens the combo box's list with a click and clicks the item."""
+        click(combo)
+        items = wait_until(lambda: self._popup_items(combo))
+        if not items:
+            raise AssertionError("the list of %r did not open" % labels_of(combo))
+        for accessible in items:
+            if accessible.get_name() == item:
+                click(accessible)
+                break
+        else:
+            raise AssertionError("no item %r in the list" % item)
+        if not wait_until(lambda: not self._popup_items(combo)):
+            raise AssertionError("the list did not close")
+
+    @staticmethod
+    def _popup_items(combo):
+        for child in children(combo):
+            if child.get_role() == Role.LIST and showing(child) and extents(child)[2] > 0:
+                return [item for item in children(child) if showing(item)]
+        return []
+
+    # --- the calculator's own controls ----------------------------------
+
+    def results(self, keys=None):
+        """What "Calculate" writes, read off the screen: the days, hours and
+        disk size, the labels beside the hours and the disk size, and the
+        images per second of every camera row shown ("CAM1" ...)."""
+        hours = self.field("Record Time hours")
+        if not showing(hours):
+            hours = self.hours_list
+        disk = self.field("HDD Size in GB")
+        readers = {
+            "days": lambda: text_of(self.field("Record Time days")),
+            "hours": lambda: text_of(hours),
+            "hours label": lambda: text_of(self.label_beside(hours)),
+            "disk": lambda: text_of(disk),
+            "disk label": lambda: text_of(self.label_beside(disk)),
+        }
+        # The window makes a camera row when a count first shows it: a row
+        # it has not made is not on the screen either.
+        rates = {}
+        for accessible in descendants(self.main):
+            if accessible.get_role() == Role.TEXT:
+                rates.setdefault(accessible.get_name(), accessible)
+        for n in range(1, 17):
+            rate = rates.get("CAM%d images per second" % n)
+            if rate is not None and (keys is None or "CAM%d" % n in keys) and showing(rate):
+                readers["CAM%d" % n] = lambda rate=rate: text_of(rate)
+        return {key: read() for key, read in readers.items() if keys is None or key in keys}
+
+    def choose_about(self):
+        """Clicks "About" in the menu bar."""
+        click(self.control("About", Role.MENU_ITEM, within=self.app))
+
+    def press_calculate(self):
+        click(self.control("Calculate", Role.PUSH_BUTTON))
+
+    def message_box(self):
+        """The program's message box, while one shows."""
+        for window in self.windows():
+            if window.get_role() == Role.ALERT:
+                return window
+        return None
+
+    def focused(self, accessible):
+        return has_state(accessible, State.FOCUSED)
+
+    def tab_to(self, accessible, key="Tab", limit=80):
+        """Moves the focus with Tab (or another key) until `accessible` has
+        it. Should the program lag behind and the focus pass the control,
+        it comes round again."""
+        for _ in range(limit):
+            if self.focused(accessible):
+                return
+            press(key)
+            wait_until(lambda: self.focused(accessible), timeout=0.15)
+        raise AssertionError("%s never reached %r" % (key, accessible.get_name()))
+
+    def close_main_window(self):
+        """The window manager's close (Alt+F4 in openbox): the program gets
+        WM_DELETE_WINDOW for its main window."""
+        self.activate_main()
+        press("alt+F4")
+
+    def activate_main(self):
+        window = self.main_x_window()
+        if self.desktop.active_window() != window.id:
+            xdotool("windowactivate", "--sync", str(window.id))
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
