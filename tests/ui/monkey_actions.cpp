@@ -172,6 +172,7 @@ void Monkey::KeyOnList() {
   record.Note(QString("key %1 on %2").arg(name, ControlName(box)));
   const int before = box->currentIndex();
   FocusList(box);
+  QTest::qSleep(2); // a new search: see the keyboard input interval
   PressKey(box, key);
   record.Expect(box->currentIndex() >= 0, ControlName(box) + " lost its selection");
   if (box->currentIndex() != before)

@@ -62,6 +62,11 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    // A list's keyboard search adds a key to the previous ones when it
+    // follows within this interval: a matter of the machine's speed. The
+    // run makes each key a search of its own, so that the seed alone decides
+    // what a key selects.
+    QApplication::setKeyboardInputInterval(0);
 
     // A modal window still open after a second means the run would hang:
     // close it, and fail.
