@@ -13,6 +13,8 @@ packages=(
   clang libclang-rt-14-dev clang-format
   libxcb1-dev
   openbox xdotool dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
+  # The dark desktop of an end-to-end journey: Qt's gtk3 platform theme, Adwaita-dark.
+  qt6-gtk-platformtheme gnome-themes-extra
   valgrind
   shellcheck flake8
   # The Debian package: its build (debian/control's Build-Depends are above)
