@@ -14,7 +14,12 @@
 
 #include "calc/decimal_separator.h"
 #include "calc/settings.h"
+// Hidden from moc: the build makes this header beside moc's run, so whether
+// moc saw it would depend on which of the two finished first, and the
+// generated code (and with it the package) would differ from build to build.
+#ifndef Q_MOC_RUN
 #include "ui_Unit1.h"
+#endif
 
 class QKeyEvent;
 

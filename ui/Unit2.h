@@ -6,7 +6,12 @@
 
 #include <QDialog>
 
+// Hidden from moc: the build makes this header beside moc's run, so whether
+// moc saw it would depend on which of the two finished first, and the
+// generated code (and with it the package) would differ from build to build.
+#ifndef Q_MOC_RUN
 #include "ui_Unit2.h"
+#endif
 
 class TForm2 : public QDialog, public Ui::TForm2 {
   Q_OBJECT
