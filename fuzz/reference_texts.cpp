@@ -43,7 +43,7 @@ std::optional<double> ReferenceRoundToDigits(double value, int power) {
   return Stored(E(n) * E(factor));
 }
 
-std::string ReferenceFormatGeneral(double value, char separator) {
+std::string ReferenceFormatGeneral(double value, std::string_view separator) {
   if (std::isnan(value))
     return "NAN";
   if (std::isinf(value))
@@ -82,16 +82,15 @@ std::string ReferenceFormatGeneral(double value, char separator) {
       whole.resize(static_cast<size_t>(exponent), '0');
       out += whole;
       if (digits.size() > static_cast<size_t>(exponent))
-        out += separator + digits.substr(static_cast<size_t>(exponent));
+        (out += separator) += digits.substr(static_cast<size_t>(exponent));
     } else {
-      out += "0";
-      out += separator + std::string(static_cast<size_t>(-exponent), '0') + digits;
+      ((out += "0") += separator) += std::string(static_cast<size_t>(-exponent), '0') + digits;
     }
     return out;
   }
   out += digits[0];
   if (digits.size() > 1)
-    out += separator + digits.substr(1);
+    (out += separator) += digits.substr(1);
   out += 'E';
   if (exponent - 1 < 0)
     out += '-';
@@ -112,7 +111,7 @@ double ReferenceStoredDays(const FloatSyntax &syntax) {
 }
 
 ReferenceStorage ReferenceStorageTexts(const calc::TRecordSettings &s, std::uint32_t dataRate,
-                                       char separator) {
+                                       std::string_view separator) {
   ReferenceStorage r;
   const double factor = ReferenceMarginFactor(s);
   if (s.Target == calc::ctRecordTime) {

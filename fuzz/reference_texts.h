@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/settings.h"
 #include "fuzz/reference_numbers.h"
@@ -21,8 +22,9 @@ namespace fuzz {
 // nothing when the rounded quotient leaves the signed 64-bit range.
 std::optional<double> ReferenceRoundToDigits(double value, int power);
 
-// The general format with 15 significant digits.
-std::string ReferenceFormatGeneral(double value, char separator);
+// The general format with 15 significant digits; separator is the decimal
+// separator's UTF-8 text.
+std::string ReferenceFormatGeneral(double value, std::string_view separator);
 
 // The days value a valid days text gives: its exact decimal value rounded to
 // the extended format, then stored as a double (infinite beyond the double
@@ -39,6 +41,6 @@ struct ReferenceStorage {
 // The record time or disk size of settings whose disk size or days are
 // already read, for the given data rate (kB/s).
 ReferenceStorage ReferenceStorageTexts(const calc::TRecordSettings &s, std::uint32_t dataRate,
-                                       char separator);
+                                       std::string_view separator);
 
 } // namespace fuzz

@@ -100,7 +100,7 @@ bool IsKnownMessage(const QString &shown) {
 }
 
 CalculateOutcome ExpectedCalculate(calc::TRecordSettings s, const QString &diskText,
-                                   const QString &daysText, char separator) {
+                                   const QString &daysText, std::string_view separator) {
   if (s.Target == calc::ctRecordTime) {
     const auto disk = fuzz::ReferenceParseInteger(diskText.toStdString());
     if (!disk)
@@ -110,7 +110,7 @@ CalculateOutcome ExpectedCalculate(calc::TRecordSettings s, const QString &diskT
     s.DiskSizeGB = *disk;
   } else {
     const fuzz::FloatSyntax syntax =
-        fuzz::ReferenceFloatSyntax(daysText.toStdString(), std::string_view(&separator, 1));
+        fuzz::ReferenceFloatSyntax(daysText.toStdString(), separator);
     if (!syntax.valid || std::isinf(fuzz::ReferenceFloatValue(syntax)))
       return Fails("'" + daysText + "' is not a valid floating point value");
     s.Days = fuzz::ReferenceStoredDays(syntax);

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 #include "calc/settings.h"
 #include "monkey_keys.h"
@@ -66,6 +67,7 @@ struct CalculateOutcome {
 };
 
 // s: the settings the controls show, its disk size and days not read yet;
-// diskText and daysText: the two typed fields, read as the target needs.
+// diskText and daysText: the two typed fields, read as the target needs;
+// separator: the decimal separator's UTF-8 text.
 CalculateOutcome ExpectedCalculate(calc::TRecordSettings s, const QString &diskText,
-                                   const QString &daysText, char separator);
+                                   const QString &daysText, std::string_view separator);
