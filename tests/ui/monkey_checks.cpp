@@ -317,8 +317,8 @@ void CheckCalculation(const TCalculator &w, const QStringList &before, const QSt
   record.Expect(KeptOrFilled(before[input], after[input]), "Calculate changed the input field");
 
   const calc::TRecordSettings settings = SettingsOnScreen(w, record);
-  const CalculateOutcome outcome = ExpectedCalculate(settings, w.Edit_HDD->text(),
-                                                     w.Edit_Day->text(), w.DecimalSeparator().Utf8());
+  const CalculateOutcome outcome = ExpectedCalculate(
+      settings, w.Edit_HDD->text(), w.Edit_Day->text(), w.DecimalSeparator().Utf8());
   const QString &error = outcome.error;
   if (error.isEmpty())
     record.Count(settings.Target == calc::ctRecordTime ? "record time" : "disk size");
