@@ -209,8 +209,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
           [&] { return context() + ": number of camera rates"; });
   for (size_t i = 0; i < rates.size(); ++i) {
     const std::string &text = result.CameraRateTexts[i];
-    const std::string expectedText =
-        fuzz::ReferenceFormatGeneral(*fuzz::ReferenceRoundToDigits(rates[i], -2), in.separator.Utf8());
+    const std::string expectedText = fuzz::ReferenceFormatGeneral(
+        *fuzz::ReferenceRoundToDigits(rates[i], -2), in.separator.Utf8());
     Require(text == expectedText, [&] {
       return context() + ": camera " + std::to_string(i + 1) + " rate '" + text + "', expected '" +
              expectedText + "'";

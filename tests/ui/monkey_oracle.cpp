@@ -109,8 +109,7 @@ CalculateOutcome ExpectedCalculate(calc::TRecordSettings s, const QString &diskT
       return Fails(QString("'%1' is not a valid disk size: it must not be negative").arg(*disk));
     s.DiskSizeGB = *disk;
   } else {
-    const fuzz::FloatSyntax syntax =
-        fuzz::ReferenceFloatSyntax(daysText.toStdString(), separator);
+    const fuzz::FloatSyntax syntax = fuzz::ReferenceFloatSyntax(daysText.toStdString(), separator);
     if (!syntax.valid || std::isinf(fuzz::ReferenceFloatValue(syntax)))
       return Fails("'" + daysText + "' is not a valid floating point value");
     s.Days = fuzz::ReferenceStoredDays(syntax);
