@@ -48,10 +48,7 @@ def system_palette():
     """The window and window-text colours a program that keeps the system's
     palette gets on the dark desktop."""
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", **DARK_DESKTOP)
-    # The theme's libraries keep memory until exit: none of the program's
-    # doing, and not what this journey looks for.
-    env["ASAN_OPTIONS"] = "detect_leaks=0"
-    out = subprocess.run([os.environ["RC_SYSTEM_PALETTE"]], env=env, check=True,
+    out = subprocess.run([os.environ["RC_SYSTEM_PALETTE"]], env=env, check=True, timeout=60,
                          stdout=subprocess.PIPE, text=True).stdout.split()
     return colour_of(out[0]), colour_of(out[1])
 
