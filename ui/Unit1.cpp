@@ -12,6 +12,7 @@
 #include "ui/handler_guard.h"
 #include "ui/indicator_style.h"
 #include "ui/label_caption.h"
+#include "ui/starting_colours.h"
 #include "ui/text_colour.h"
 #include "ui/window_placement.h"
 
@@ -35,6 +36,7 @@ constexpr int kPresetMode = 2; // INTERLEAVED
 
 TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
   setupUi(this);
+  SetStartingColours(*this);
   ApplyFormExtras(this);
   SetClientSize(kClientWidth, kClientHeight);
   ReadRegionalSettings();
