@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, then builds the calculator in one build directory
-# per configuration (build/<name>; each section below says what its build
-# holds and which of its tests run) and runs them; every ctest call fails
-# when it finds no test. The calculation's texts must be the same in every
-# build.
+# per configuration (the presets of CMakePresets.json, each in build/<name>;
+# each section below says what its build holds and which of its tests run)
+# and runs them. Every build treats compiler warnings as errors, and every
+# ctest call fails when it finds no test. The calculation's texts must be the
+# same in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,22 +18,21 @@ jobs=$(nproc)
 ./scripts/lint.sh
 
 # -O0: the calculation and its tests only.
-cmake -S . -B build/o0 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" \
-      -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF >/dev/null
-cmake --build build/o0 -j "$jobs"
-ctest --test-dir build/o0 --output-on-failure --no-tests=error -j "$jobs"
+cmake --preset o0 >/dev/null
+cmake --build --preset o0 -j "$jobs"
+ctest --preset o0 -j "$jobs" --no-tests=error
 
 # -O2: everything, windows included. Each window test names its own Qt
 # platform (offscreen, with a screen of 1280 x 1024: tests/ui/CMakeLists.txt),
 # so they run headless whatever the environment.
-cmake -S . -B build/o2 -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
-cmake --build build/o2 -j "$jobs"
-ctest --test-dir build/o2 --output-on-failure --no-tests=error -j "$jobs" -LE e2e
+cmake --preset o2 >/dev/null
+cmake --build --preset o2 -j "$jobs"
+ctest --preset o2 -j "$jobs" --no-tests=error -LE e2e
 
 # --- end to end -------------------------------------------------------------
 # The real program under Xvfb with openbox, driven by X input and read back
 # through the accessibility bus; one journey at a time.
-ctest --test-dir build/o2 --output-on-failure --no-tests=error -L e2e
+ctest --preset o2 --no-tests=error -L e2e
 # --- end of end to end ------------------------------------------------------
 
 # Same inputs, same texts at both optimisation levels.
@@ -45,12 +45,22 @@ if ! cmp -s build/o0/calc_dump.txt build/o2/calc_dump.txt; then
 fi
 echo "test: -O0 and -O2 texts identical ($(wc -l < build/o2/calc_dump.txt) lines)"
 
-# AddressSanitizer and UndefinedBehaviorSanitizer: the calculation, its tests
-# and the replayed fuzz inputs.
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRC_SANITIZE=ON \
-      -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF >/dev/null
-cmake --build build/asan -j "$jobs"
-ctest --test-dir build/asan --output-on-failure --no-tests=error -j "$jobs"
+# ---- sanitizers (begin) -----------------------------------------------------
+# AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer on
+# everything: the calculation's tests, the replayed fuzz inputs, every window
+# test (monkey run and hostile pastes included) and the end-to-end journeys
+# on the sanitized program, which must end with exit code 0. A finding fails
+# its test; the only leaks let through are those of tests/sanitizer/leaks.supp.
+# The package is checked in the -O2 build: a sanitized program is not one to
+# ship.
+sanitize_started=$SECONDS
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+echo "test: sanitized build took $((SECONDS - sanitize_started)) s"
+ctest --preset sanitize -j "$jobs" --no-tests=error -LE 'e2e|packaging'
+ctest --preset sanitize --no-tests=error -L e2e
+echo "test: sanitizer steps took $((SECONDS - sanitize_started)) s"
+# ---- sanitizers (end) -------------------------------------------------------
 
 # ---- arm64 (begin) ----------------------------------------------------------
 # The extended arithmetic without the x87 unit: the integer model forced on
@@ -66,27 +76,23 @@ same_texts() { # description, dump file
   echo "test: $1: texts identical to x86-64 ($(wc -l < "$2") lines)"
 }
 
-cmake -S . -B build/soft -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-      -DRC_SOFT_EXTENDED=ON -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF >/dev/null
-cmake --build build/soft -j "$jobs"
-ctest --test-dir build/soft --output-on-failure --no-tests=error -j "$jobs"
+cmake --preset soft >/dev/null
+cmake --build --preset soft -j "$jobs"
+ctest --preset soft -j "$jobs" --no-tests=error
 build/soft/tests/calc_dump > build/soft/calc_dump.txt
 same_texts "integer model on x86-64" build/soft/calc_dump.txt
 
 # ctest runs the arm64 test programs through qemu-aarch64 (the toolchain
 # file's emulator), with the arm64 system libraries.
-cmake -S . -B build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-      -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-      -DRC_BUILD_UI=ON -DRC_BUILD_TESTS=ON -DRC_BUILD_BENCH=OFF >/dev/null
-cmake --build build/arm64 -j "$jobs"
-ctest --test-dir build/arm64 --output-on-failure -j "$jobs" --no-tests=error -L '^(calc|fuzz-replay)$'
+cmake --preset arm64 >/dev/null
+cmake --build --preset arm64 -j "$jobs"
+ctest --preset arm64 -j "$jobs" --no-tests=error -L '^(calc|fuzz-replay)$'
 qemu-aarch64 build/arm64/tests/calc_dump > build/arm64/calc_dump.txt
 same_texts "arm64 under qemu-user" build/arm64/calc_dump.txt
 # The window tests, offscreen; the long random ones (monkey, hostile paste)
 # run natively above only, they take minutes under emulation.
 ui_started=$SECONDS
-ctest --test-dir build/arm64 --output-on-failure -j "$jobs" --no-tests=error \
-      -L '^ui$' -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma)$'
+ctest --preset arm64 -j "$jobs" --no-tests=error -L '^ui$' -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma)$'
 echo "test: arm64 window tests under qemu-user took $((SECONDS - ui_started)) s"
 
 echo "test: arm64 steps took $((SECONDS - arm64_started)) s"

@@ -12,7 +12,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 from accessibility import (Role, State, children, descendants, extents, has_state,  # noqa: E402
                            labels_of, showing, text_of)
-from waiting import wait_until  # noqa: E402
+from waiting import TIMEOUT, wait_until  # noqa: E402
 from x_input import click, press, xdotool  # noqa: E402
 
 MAIN_TITLE = "TAMSA Record Calculator V1.03"
@@ -228,6 +228,11 @@ class Program:
             xdotool("windowactivate", "--sync", str(window.id))
 
     def stop(self):
+        """Ends the program as its user would, and checks that it ended with
+        exit code 0: in a sanitized build that also says that the sanitizers
+        found nothing, leaks at exit included."""
+        if self.process.poll() is None:
+            self.close_everything()
         if self.process.poll() is None:
             self.process.terminate()
             try:
@@ -235,3 +240,24 @@ class Program:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+            raise AssertionError("the program did not end when its windows were closed")
+        if self.process.returncode != 0:
+            raise AssertionError("the program ended with exit code %d" % self.process.returncode)
+
+    def close_everything(self):
+        """Esc for an open list or message box, then the window manager's
+        close for the active window (the About dialog, then the main window),
+        until the program has ended."""
+        for _ in range(3):
+            press("Escape")
+            press("alt+F4")
+            try:
+                self.process.wait(timeout=2)
+                return
+            except subprocess.TimeoutExpired:
+                continue
+        # A slow exit (a sanitized build looks for leaks on its way out).
+        try:
+            self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            pass
