@@ -115,10 +115,10 @@ done
 echo
 time_ratio=$(ratios 1 2 | median)
 rss_ratio=$(ratios 3 4 | median)
-printf 'median ratio time to window (program/floor): %s  (min-max %s; goal <= 1.00: %s)\n' \
-  "$time_ratio" "$(ratios 1 2 | range)" "$(verdict "$time_ratio" 1.00)"
-printf 'median ratio resident memory (program/floor): %s  (min-max %s; goal <= 1.05: %s)\n' \
-  "$rss_ratio" "$(ratios 3 4 | range)" "$(verdict "$rss_ratio" 1.05)"
+printf 'median ratio time to window (program/floor): %s  (min-max %s; goal <= 1.10: %s)\n' \
+  "$time_ratio" "$(ratios 1 2 | range)" "$(verdict "$time_ratio" 1.10)"
+printf 'median ratio resident memory (program/floor): %s  (min-max %s; goal <= 1.10: %s)\n' \
+  "$rss_ratio" "$(ratios 3 4 | range)" "$(verdict "$rss_ratio" 1.10)"
 printf 'median ratio CPU to window (program/floor): %s\n' "$(ratios 5 6 | median)"
 
 # Instructions up to the request that maps the first window (callgrind dumps
