@@ -352,7 +352,7 @@ void CheckCalculation(const TCalculator &w, const QStringList &before, const QSt
     expected[kFirstRate + i] = outcome.rates[i];
   for (int i = 0; i < expected.size(); ++i)
     record.Expect(after[i] == expected[i],
-                  QString("after Calculate text %1 is %2, a fresh calculation gives %3")
+                  QString("after Calculate text %1 is %2, the rules give %3")
                       .arg(i)
                       .arg(Visible(after[i]), Visible(expected[i])));
   for (QLabel *label : {w.ALabel5, w.ALabel7})
