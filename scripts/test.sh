@@ -52,7 +52,8 @@ echo "test: -O0 and -O2 texts identical ($(wc -l < build/o2/calc_dump.txt) lines
 # on the sanitized program, which must end with exit code 0. A finding fails
 # its test; the only leaks let through are those of tests/sanitizer/leaks.supp.
 # The package is checked in the -O2 build: a sanitized program is not one to
-# ship.
+# ship. Built at -O1 with line tables only (-g1): about a fifth quicker to
+# compile than -O2 -g, and a report still names the file and line.
 sanitize_started=$SECONDS
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
