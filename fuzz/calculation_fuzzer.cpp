@@ -116,6 +116,17 @@ std::optional<Expected> ReadInputField(const Input &in, calc::TRecordSettings &s
   if (in.rawDays)
     return std::nullopt;
   const fuzz::FloatSyntax syntax = fuzz::ReferenceFloatSyntax(in.daysText, in.separator.Utf8());
+  if (syntax.valid && !fuzz::ReadInOneRounding(syntax)) {
+    // The rule's own roundings decide this value (more digits than 64 bits
+    // hold, or a power of ten beyond 10^27); the parse_float target checks
+    // ParseFloat against the exact value within them. Read as the command
+    // reads it; every text from here on is checked exactly.
+    fuzz::Error error{};
+    if (!fuzz::Run([&] { s.Days = calc::StoreDouble(calc::ParseFloat(in.daysText, in.separator)); },
+                   error))
+      return Fails(error.kind, error.quoted);
+    return std::nullopt;
+  }
   // The text fails when its value overflows the extended format.
   if (!syntax.valid || std::isinf(fuzz::ReferenceFloatValue(syntax)))
     return Fails(ErrorKind::InvalidFloat, in.daysText);
@@ -130,8 +141,16 @@ Expected ExpectCalculation(const calc::TRecordSettings &s, std::string_view sepa
                            const fuzz::ReferencePlan &plan) {
   if (s.Target == calc::ctRecordTime && s.DiskSizeGB < 0)
     return Fails(ErrorKind::NegativeDisk, std::to_string(s.DiskSizeGB));
-  if (s.Target != calc::ctRecordTime && s.Days < 0)
-    return Fails(ErrorKind::NegativeDays, fuzz::ReferenceFormatGeneral(s.Days, separator));
+  if (s.Target != calc::ctRecordTime && s.Days < 0) {
+    // Days of 10^45 and more, or below 10^-10, are scaled by a power of ten
+    // whose rounding the rule leaves to the calculation; the format_general
+    // target checks those texts. No other text of the calculation gets there.
+    const std::string days =
+        fuzz::ReferenceFormatIsExact(s.Days)
+            ? fuzz::ReferenceFormatGeneral(s.Days, separator)
+            : calc::FormatGeneral(s.Days, *calc::DecimalSeparator::FromUtf8(separator));
+    return Fails(ErrorKind::NegativeDays, days);
+  }
   Expected e;
   e.storage = fuzz::ReferenceStorageTexts(s, plan.dataRate, separator);
   switch (e.storage.error) {

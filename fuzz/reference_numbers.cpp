@@ -111,6 +111,19 @@ long double ReferenceFloatValue(const FloatSyntax &syntax, int shift) {
   return std::strtold(text.c_str(), nullptr);
 }
 
+bool ReadInOneRounding(const FloatSyntax &syntax) {
+  const size_t first = syntax.digits.find_first_not_of('0');
+  if (first == std::string::npos)
+    return true; // zero, whatever the scale
+  const std::string_view significant = std::string_view(syntax.digits).substr(first);
+  // 2^64 - 1 has 20 digits.
+  if (significant.size() > 20 ||
+      (significant.size() == 20 && significant > std::string_view("18446744073709551615")))
+    return false;
+  const int scale = syntax.exponent - syntax.fractionDigits;
+  return scale >= -27 && scale <= 27;
+}
+
 long double ReferenceMantissa(const FloatSyntax &syntax, int shift) {
   const std::string text =
       (syntax.digits.empty() ? "0" : syntax.digits) + "e" + std::to_string(shift);

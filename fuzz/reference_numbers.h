@@ -28,6 +28,14 @@ FloatSyntax ReferenceFloatSyntax(std::string_view text, std::string_view decimal
 // strtold (infinity when it is beyond the extended range).
 long double ReferenceFloatValue(const FloatSyntax &syntax, int shift = 0);
 
+// Whether the days rule reads a valid text as its exact decimal value rounded
+// once: the digits, read as one integer, stay below 2^64, so that building
+// that integer in extended precision rounds nothing, and the power of ten
+// that scales it is at most 10^27, which extended precision holds exactly;
+// the one multiplication or division then rounds once. Other texts go
+// through roundings of the rule's own steps.
+bool ReadInOneRounding(const FloatSyntax &syntax);
+
 // The digits read as one integer, times 10^shift.
 long double ReferenceMantissa(const FloatSyntax &syntax, int shift = 0);
 

@@ -33,6 +33,25 @@ std::int32_t Truncated(double v) {
   return Low32(n);
 }
 
+// The power 18 - exponent that scales a value of the given decimal exponent
+// (value = 0.d1d2... x 10^exponent) to 18 digits before the point.
+int ScaleTo18Digits(int exponent) { return 18 - exponent; }
+
+// 10^n for n <= 27: 5^n fits in 64 bits, so the extended value is exact.
+Ext ExactPowerOfTen(int n) {
+  std::uint64_t five = 1;
+  for (int i = 0; i < n; ++i)
+    five *= 5;
+  return Ext(five) * Ext(std::uint64_t{1} << n);
+}
+
+// Decimal exponent of a finite non-zero value from its exact expansion.
+int DecimalExponent(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
+  return std::atoi(std::strchr(text, 'e') + 1) + 1;
+}
+
 } // namespace
 
 std::optional<double> ReferenceRoundToDigits(double value, int power) {
@@ -43,6 +62,13 @@ std::optional<double> ReferenceRoundToDigits(double value, int power) {
   return Stored(E(n) * E(factor));
 }
 
+bool ReferenceFormatIsExact(double value) {
+  if (!std::isfinite(value) || value == 0)
+    return true;
+  const int scale = ScaleTo18Digits(DecimalExponent(value));
+  return scale >= -27 && scale <= 27;
+}
+
 std::string ReferenceFormatGeneral(double value, std::string_view separator) {
   if (std::isnan(value))
     return "NAN";
@@ -50,14 +76,31 @@ std::string ReferenceFormatGeneral(double value, std::string_view separator) {
     return value < 0 ? "-INF" : "INF";
   if (value == 0)
     return "0";
-  // 18 significant digits, the exact value rounded halves to even.
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
+  int exponent = DecimalExponent(value); // value = 0.d1d2... x 10^exponent
   std::string digits;
-  for (const char *p = text; *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9')
-      digits += *p;
-  int exponent = std::atoi(std::strchr(text, 'e') + 1) + 1; // value = 0.d1d2... x 10^exponent
+  const int scale = ScaleTo18Digits(exponent);
+  if (scale >= -27 && scale <= 27) {
+    // As the rule scales: the magnitude times (or over) the power of ten in
+    // extended precision, then rounded to an integer, halves to even.
+    const Ext magnitude = Ext(std::fabs(value));
+    const Ext scaled =
+        scale >= 0 ? magnitude * ExactPowerOfTen(scale) : magnitude / ExactPowerOfTen(-scale);
+    std::int64_t n = 0;
+    scaled.RoundToInt64(n);
+    if (n == 1000000000000000000) { // rounded up into a 19th digit
+      n = 100000000000000000;
+      ++exponent;
+    }
+    digits = std::to_string(n);
+  } else {
+    // Beyond 10^27 the rule leaves the rounding of the power open; the exact
+    // value's 18 digits, rounded halves to even.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
+    for (const char *p = text; *p != 'e'; ++p)
+      if (*p >= '0' && *p <= '9')
+        digits += *p;
+  }
   // Cut to 15, up when the 16th digit is 5 or more.
   const bool up = digits[15] >= '5';
   digits.resize(15);

@@ -23,8 +23,14 @@ namespace fuzz {
 std::optional<double> ReferenceRoundToDigits(double value, int power);
 
 // The general format with 15 significant digits; separator is the decimal
-// separator's UTF-8 text.
+// separator's UTF-8 text. The 18 digits it cuts come from the value scaled in
+// extended precision, as the rule scales it, where the power of ten is exact
+// (up to 10^27 either way); beyond, from the exact value.
 std::string ReferenceFormatGeneral(double value, std::string_view separator);
+
+// Whether ReferenceFormatGeneral scales the value as the rule does (its power
+// of ten is exact), so that the text is the rule's to the last digit.
+bool ReferenceFormatIsExact(double value);
 
 // The days value a valid days text gives: its exact decimal value rounded to
 // the extended format, then stored as a double (infinite beyond the double
