@@ -33,23 +33,35 @@ std::int32_t Truncated(double v) {
   return Low32(n);
 }
 
-// The power 18 - exponent that scales a value of the given decimal exponent
-// (value = 0.d1d2... x 10^exponent) to 18 digits before the point.
-int ScaleTo18Digits(int exponent) { return 18 - exponent; }
+// A finite non-zero value's exact expansion rounded to 18 significant
+// digits, halves to even: value ~ 0.d1d2...d18 x 10^exponent.
+struct EighteenDigits {
+  std::string digits;
+  int exponent = 0;
+};
+EighteenDigits ExactEighteenDigits(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
+  EighteenDigits e;
+  for (const char *p = text; *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9')
+      e.digits += *p;
+  e.exponent = std::atoi(std::strchr(text, 'e') + 1) + 1;
+  return e;
+}
 
-// 10^n for n <= 27: 5^n fits in 64 bits, so the extended value is exact.
+// The power of ten that scales a value of the given decimal exponent to 18
+// digits before the point, and whether extended precision holds it exactly
+// (5^27 still fits in 64 bits).
+int ScaleTo18Digits(int exponent) { return 18 - exponent; }
+bool IsExactPower(int scale) { return scale >= -27 && scale <= 27; }
+
+// 10^n for n <= 27, exact.
 Ext ExactPowerOfTen(int n) {
   std::uint64_t five = 1;
   for (int i = 0; i < n; ++i)
     five *= 5;
   return Ext(five) * Ext(std::uint64_t{1} << n);
-}
-
-// Decimal exponent of a finite non-zero value from its exact expansion.
-int DecimalExponent(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
-  return std::atoi(std::strchr(text, 'e') + 1) + 1;
 }
 
 } // namespace
@@ -65,8 +77,7 @@ std::optional<double> ReferenceRoundToDigits(double value, int power) {
 bool ReferenceFormatIsExact(double value) {
   if (!std::isfinite(value) || value == 0)
     return true;
-  const int scale = ScaleTo18Digits(DecimalExponent(value));
-  return scale >= -27 && scale <= 27;
+  return IsExactPower(ScaleTo18Digits(ExactEighteenDigits(value).exponent));
 }
 
 std::string ReferenceFormatGeneral(double value, std::string_view separator) {
@@ -76,10 +87,13 @@ std::string ReferenceFormatGeneral(double value, std::string_view separator) {
     return value < 0 ? "-INF" : "INF";
   if (value == 0)
     return "0";
-  int exponent = DecimalExponent(value); // value = 0.d1d2... x 10^exponent
-  std::string digits;
+  EighteenDigits exact = ExactEighteenDigits(value);
+  std::string &digits = exact.digits;
+  int &exponent = exact.exponent; // value = 0.d1d2... x 10^exponent
   const int scale = ScaleTo18Digits(exponent);
-  if (scale >= -27 && scale <= 27) {
+  // Beyond 10^27 the rule leaves the rounding of the power open, and the
+  // exact value's digits stand.
+  if (IsExactPower(scale)) {
     // As the rule scales: the magnitude times (or over) the power of ten in
     // extended precision, then rounded to an integer, halves to even.
     const Ext magnitude = Ext(std::fabs(value));
@@ -92,14 +106,6 @@ std::string ReferenceFormatGeneral(double value, std::string_view separator) {
       ++exponent;
     }
     digits = std::to_string(n);
-  } else {
-    // Beyond 10^27 the rule leaves the rounding of the power open; the exact
-    // value's 18 digits, rounded halves to even.
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
-    for (const char *p = text; *p != 'e'; ++p)
-      if (*p >= '0' && *p <= '9')
-        digits += *p;
   }
   // Cut to 15, up when the 16th digit is 5 or more.
   const bool up = digits[15] >= '5';
