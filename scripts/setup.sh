@@ -16,6 +16,11 @@ packages=(
   # The dark desktop of an end-to-end journey: Qt's gtk3 platform theme, Adwaita-dark.
   qt6-gtk-platformtheme gnome-themes-extra
   valgrind
+  # The command line: its options, JSON and CSV, each a Debian library.
+  libcli11-dev nlohmann-json3-dev libcsv-dev
+  # The plan leaves the window: PDF read back (pdftotext, pdffonts), the X
+  # clipboard read back (xclip), printing through a real print server.
+  poppler-utils xclip cups printer-driver-cups-pdf
   shellcheck flake8
   # The Debian package: its build (debian/control's Build-Depends are above)
   # and the reproducibility check, which builds it a second time later.
