@@ -1,0 +1,52 @@
+#pragma once
+// A storage plan: the settings one calculation read and its answer, as the
+// texts people hand on (a quote, a disk order, a spreadsheet). Every text is
+// worked out here once; the window's copy, PDF and print and the command line
+// only lay these texts out.
+
+#include <string>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "calc/decimal_separator.h"
+#include "calc/settings.h"
+
+namespace plan {
+
+// One line of the settings: a caption and the value as the window shows it,
+// for example {"Firmware", "1.53A & Up"}, {"Audio", "Mono, 22K"} or
+// {"Audio", "off"}.
+struct TPlanSetting {
+  std::string Caption;
+  std::string Value;
+};
+
+// One camera in use.
+struct TPlanCamera {
+  int Number = 0;          // 1..16
+  std::string Mode;        // "NORMAL", "DOUBLE", "INTERLEAVED", "EXCLUSIVE"
+  bool AlarmActive = false;
+  std::string Ips;         // the window's rate text, byte for byte
+  double IpsValue = 0;     // the same rate as a number, for the bar picture
+};
+
+struct TPlan {
+  std::string Program; // the program's name as its window title shows it
+  std::string Version; // "1.03"
+  std::string Date;    // the day the plan was made, as given to MakePlan
+  calc::TCalcTarget Target = calc::ctRecordTime;
+  std::vector<TPlanSetting> Settings; // in the window's order, top to bottom
+  std::string Question;               // e.g. "Record time of a 10 GB disk"
+  std::string Answer;                 // e.g. "0 Day(s) 3.3 Hr(s) [+/- 0.2 Hr(s)]"
+  // The answer's texts exactly as the window's fields and labels show them;
+  // members the target does not produce stay empty.
+  calc::TStorageResult Storage;
+  std::vector<TPlanCamera> Cameras; // one per camera in use
+};
+
+// The plan of one calculation: `settings` as Calculate read them and the
+// calculation made from them with the same decimal separator.
+TPlan MakePlan(const calc::TRecordSettings &settings, const calc::TCalculation &calculation,
+               calc::DecimalSeparator decimalSeparator, std::string date);
+
+} // namespace plan
