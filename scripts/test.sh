@@ -8,16 +8,40 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/setup.sh
 jobs=$(nproc)
+started=$SECONDS
+
+# Each step's time, printed as it ends and once more in a table at the end.
+step_times=()
+step_started=$SECONDS
+step_name=""
+step() { # name of the step that begins now
+  step_end
+  step_name=$1
+  step_started=$SECONDS
+  echo "test: ---- $step_name"
+}
+step_end() {
+  if [ -n "$step_name" ]; then
+    local took=$((SECONDS - step_started))
+    echo "test: $step_name took $took s"
+    step_times+=("$(printf '%6d s  %s' "$took" "$step_name")")
+  fi
+  step_name=""
+}
+
+step "setup: the Debian packages"
+./scripts/setup.sh
 
 # Layout: every C++ source as .clang-format lays it out.
+step "layout and lint"
 ./scripts/check-layout.sh
 
 # Shell scripts (shellcheck) and the end-to-end suite's Python (flake8).
 ./scripts/lint.sh
 
 # -O0: the calculation and its tests only.
+step "-O0: build and tests"
 cmake --preset o0 >/dev/null
 cmake --build --preset o0 -j "$jobs"
 ctest --preset o0 -j "$jobs" --no-tests=error
@@ -25,6 +49,7 @@ ctest --preset o0 -j "$jobs" --no-tests=error
 # -O2: everything, windows included. Each window test names its own Qt
 # platform (offscreen, with a screen of 1280 x 1024: tests/ui/CMakeLists.txt),
 # so they run headless whatever the environment.
+step "-O2: build, calculation and window tests"
 cmake --preset o2 >/dev/null
 cmake --build --preset o2 -j "$jobs"
 ctest --preset o2 -j "$jobs" --no-tests=error -LE e2e
@@ -32,10 +57,12 @@ ctest --preset o2 -j "$jobs" --no-tests=error -LE e2e
 # --- end to end -------------------------------------------------------------
 # The real program under Xvfb with openbox, driven by X input and read back
 # through the accessibility bus; one journey at a time.
+step "-O2: end-to-end journeys"
 ctest --preset o2 --no-tests=error -L e2e
 # --- end of end to end ------------------------------------------------------
 
 # Same inputs, same texts at both optimisation levels.
+step "-O0 and -O2 texts"
 build/o0/tests/calc_dump > build/o0/calc_dump.txt
 build/o2/tests/calc_dump > build/o2/calc_dump.txt
 if ! cmp -s build/o0/calc_dump.txt build/o2/calc_dump.txt; then
@@ -54,20 +81,19 @@ echo "test: -O0 and -O2 texts identical ($(wc -l < build/o2/calc_dump.txt) lines
 # The package is checked in the -O2 build: a sanitized program is not one to
 # ship. Built at -O1 with line tables only (-g1): about a fifth quicker to
 # compile than -O2 -g, and a report still names the file and line.
-sanitize_started=$SECONDS
+step "sanitizers: build"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
-echo "test: sanitized build took $((SECONDS - sanitize_started)) s"
+step "sanitizers: calculation and window tests"
 ctest --preset sanitize -j "$jobs" --no-tests=error -LE 'e2e|packaging'
+step "sanitizers: end-to-end journeys"
 ctest --preset sanitize --no-tests=error -L e2e
-echo "test: sanitizer steps took $((SECONDS - sanitize_started)) s"
 # ---- sanitizers (end) -------------------------------------------------------
 
 # ---- arm64 (begin) ----------------------------------------------------------
 # The extended arithmetic without the x87 unit: the integer model forced on
 # x86-64, and a cross build of the whole program for arm64 whose tests run
 # under qemu-user. Both must print the x86-64 texts byte for byte.
-arm64_started=$SECONDS
 same_texts() { # description, dump file
   if ! cmp -s build/o2/calc_dump.txt "$2"; then
     echo "test: $1 gives other texts than the x86-64 build:" >&2
@@ -77,12 +103,14 @@ same_texts() { # description, dump file
   echo "test: $1: texts identical to x86-64 ($(wc -l < "$2") lines)"
 }
 
+step "integer model on x86-64"
 cmake --preset soft >/dev/null
 cmake --build --preset soft -j "$jobs"
 ctest --preset soft -j "$jobs" --no-tests=error
 build/soft/tests/calc_dump > build/soft/calc_dump.txt
 same_texts "integer model on x86-64" build/soft/calc_dump.txt
 
+step "arm64: build, tests under qemu-user"
 # ctest runs the arm64 test programs through qemu-aarch64 (the toolchain
 # file's emulator), with the arm64 system libraries.
 cmake --preset arm64 >/dev/null
@@ -92,26 +120,27 @@ qemu-aarch64 build/arm64/tests/calc_dump > build/arm64/calc_dump.txt
 same_texts "arm64 under qemu-user" build/arm64/calc_dump.txt
 # The window tests, offscreen; the long random ones (monkey, hostile paste)
 # run natively above only, they take minutes under emulation.
-ui_started=$SECONDS
+step "arm64: window tests under qemu-user"
 ctest --preset arm64 -j "$jobs" --no-tests=error -L '^ui$' -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma)$'
-echo "test: arm64 window tests under qemu-user took $((SECONDS - ui_started)) s"
-
-echo "test: arm64 steps took $((SECONDS - arm64_started)) s"
 # ---- arm64 (end) ------------------------------------------------------------
 
 # ---- architectures (begin) --------------------------------------------------
 # The calculation cross-built for every Debian architecture and run under
 # qemu-user: its texts byte for byte those of x86-64, and on some of them its
 # tests (scripts/ci/architectures.sh says which).
-architectures_started=$SECONDS
+step "every Debian architecture under qemu-user"
 scripts/ci/architectures.sh build/o2/calc_dump.txt
-echo "test: architectures took $((SECONDS - architectures_started)) s"
 # ---- architectures (end) ----------------------------------------------------
 
 # ---- Debian packages (begin) ------------------------------------------------
 # The amd64 and arm64 packages from dpkg-buildpackage, lintian-clean, and
-# the amd64 one built twice to the same bytes.
-scripts/ci/debian-packages.sh
+# the amd64 one built twice to the same bytes. The tests that ran above on
+# these same sources do not run again in the package build.
+step "Debian packages"
+RC_PACKAGE_TESTS='calc|packaging' scripts/ci/debian-packages.sh
 # ---- Debian packages (end) --------------------------------------------------
 
-echo "test: all tests passed"
+step_end
+echo "test: time of each step:"
+printf '%s\n' "${step_times[@]}"
+echo "test: all tests passed in $((SECONDS - started)) s"
