@@ -84,7 +84,8 @@ public:
       const std::size_t end = std::min(csv.find('\n', start), csv.size() - 1) + 1;
       const std::string_view line = csv.substr(start, end - start);
       ++lineNumber_;
-      if (!rowLine_ && line != "\n" && line != "\r\n")
+      // A line of blanks alone starts no row (the reader skips it).
+      if (!rowLine_ && line.find_first_not_of(" \t\r\n") != std::string_view::npos)
         rowLine_ = lineNumber_;
       if (csv_parse(&parser_, line.data(), line.size(), &TBatchReader::OnCell,
                     &TBatchReader::OnRowEnd, this) != line.size())
