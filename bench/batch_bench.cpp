@@ -42,9 +42,9 @@ void BM_BatchOf10000Plans(benchmark::State &state) {
       state.SkipWithError("a row failed");
   }
   state.SetItemsProcessed(state.iterations() * kPlans);
-  state.counters["per_plan"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kPlans,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_plan"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kPlans,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BatchOf10000Plans)->Unit(benchmark::kMillisecond);
 

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::Require(r.Out.empty() && r.Err.starts_with("record-calculator: "), shown);
   if (r.Status == 0)
     fuzz::Require(r.Err.empty() && !r.Out.empty(), shown);
-  const bool helpOrVersion = r.Out.starts_with("Usage: ") || r.Out.starts_with("record-calculator (");
+  const bool helpOrVersion =
+      r.Out.starts_with("Usage: ") || r.Out.starts_with("record-calculator (");
   if (batch && !helpOrVersion && r.Status != 2) {
     const bool anyError = fuzz::CheckBatchOutput(r.Out);
     fuzz::Require(anyError == (r.Status == 1), shown);

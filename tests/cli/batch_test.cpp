@@ -30,20 +30,19 @@ nlohmann::json Plain(const nlohmann::ordered_json &json) {
 const char *const kOneCamera30 = R"([{"camera":1,"mode":"INTERLEAVED","alarm":false,"ips":"30"}])";
 
 TEST(CliBatch, GoodBadQuotedAndEmptyCells) {
-  const std::string csv =
-      "cameras,alarm,modes,disk,days,hours,standard\n"                        // 1
-      "4,\"1,2,4\",\"INTERLEAVED,DOUBLE,INTERLEAVED,NORMAL\",10,,,\n"          // 2
-      "\n"                                                                     // 3
-      ",,,,1,,\n"                                                              // 4
-      "1,,,0b101,,,\n"                                                         // 5
-      ",,,\"1\n"                                                               // 6
-      "0\",,,\n"                                                               // 7
-      ",,,,\"1\",5,\r\n"                                                       // 8
-      ",,,10,,,SECAM\n"                                                        // 9
-      ",,,10\n"                                                                // 10
-      "\"a\"b,,,,,,\n"                                                         // 11
-      ",,,,\"2\",,\"P\"\"AL\"\n"                                               // 12
-      ",,,,2,,pal\n";                                                          // 13
+  const std::string csv = "cameras,alarm,modes,disk,days,hours,standard\n"                // 1
+                          "4,\"1,2,4\",\"INTERLEAVED,DOUBLE,INTERLEAVED,NORMAL\",10,,,\n" // 2
+                          "\n"                                                            // 3
+                          ",,,,1,,\n"                                                     // 4
+                          "1,,,0b101,,,\n"                                                // 5
+                          ",,,\"1\n"                                                      // 6
+                          "0\",,,\n"                                                      // 7
+                          ",,,,\"1\",5,\r\n"                                              // 8
+                          ",,,10,,,SECAM\n"                                               // 9
+                          ",,,10\n"                                                       // 10
+                          "\"a\"b,,,,,,\n"                                                // 11
+                          ",,,,\"2\",,\"P\"\"AL\"\n"                                      // 12
+                          ",,,,2,,pal\n";                                                 // 13
   const cli::TRunResult r = RunCli({"--batch=-"}, csv);
   EXPECT_EQ(r.Status, 1);
   EXPECT_EQ(r.Err, "");
@@ -52,25 +51,27 @@ TEST(CliBatch, GoodBadQuotedAndEmptyCells) {
   const auto camera = [](int n, const char *mode, bool alarm, const char *ips) {
     return nlohmann::json{{"camera", n}, {"mode", mode}, {"alarm", alarm}, {"ips", ips}};
   };
-  EXPECT_EQ(Plain(lines[0]), (nlohmann::json{{"line", 2},
-                                      {"days", "0"},
-                                      {"hours", "1.7"},
-                                      {"margin_hours", "0.1"},
-                                      {"cameras",
-                                       {camera(1, "INTERLEAVED", true, "30"),
-                                        camera(2, "DOUBLE", true, "15"),
-                                        camera(3, "INTERLEAVED", false, "7.5"),
-                                        camera(4, "NORMAL", true, "7.5")}}}));
+  EXPECT_EQ(Plain(lines[0]),
+            (nlohmann::json{
+                {"line", 2},
+                {"days", "0"},
+                {"hours", "1.7"},
+                {"margin_hours", "0.1"},
+                {"cameras",
+                 {camera(1, "INTERLEAVED", true, "30"), camera(2, "DOUBLE", true, "15"),
+                  camera(3, "INTERLEAVED", false, "7.5"), camera(4, "NORMAL", true, "7.5")}}}));
   EXPECT_EQ(Plain(lines[1]), (nlohmann::json{{"line", 4},
-                                      {"disk_gb", "72"},
-                                      {"margin_gb", "3.6"},
-                                      {"cameras", nlohmann::json::parse(kOneCamera30)}}));
-  EXPECT_EQ(Plain(lines[2]), (nlohmann::json{{"line", 5}, {"error", "'0b101' is not a valid integer value."}}));
-  EXPECT_EQ(Plain(lines[3]), (nlohmann::json{{"line", 6}, {"error", "'1\n0' is not a valid integer value."}}));
+                                             {"disk_gb", "72"},
+                                             {"margin_gb", "3.6"},
+                                             {"cameras", nlohmann::json::parse(kOneCamera30)}}));
+  EXPECT_EQ(Plain(lines[2]),
+            (nlohmann::json{{"line", 5}, {"error", "'0b101' is not a valid integer value."}}));
+  EXPECT_EQ(Plain(lines[3]),
+            (nlohmann::json{{"line", 6}, {"error", "'1\n0' is not a valid integer value."}}));
   EXPECT_EQ(Plain(lines[4]), (nlohmann::json{{"line", 8},
-                                      {"disk_gb", "87"},
-                                      {"margin_gb", "4.4"},
-                                      {"cameras", nlohmann::json::parse(kOneCamera30)}}));
+                                             {"disk_gb", "87"},
+                                             {"margin_gb", "4.4"},
+                                             {"cameras", nlohmann::json::parse(kOneCamera30)}}));
   EXPECT_EQ(lines[5]["line"], 9);
   EXPECT_NE(lines[5]["error"].get<std::string>().find("'SECAM' for --standard"), std::string::npos)
       << lines[5];
@@ -130,7 +131,8 @@ TEST(CliBatch, HeaderOnlyAndByteOrderMark) {
   const cli::TRunResult empty = RunCli({"--batch=-"}, "disk\n");
   EXPECT_EQ(empty.Status, 0);
   EXPECT_EQ(empty.Out, "");
-  const cli::TRunResult bom = RunCli({"--batch=-"}, "\xEF\xBB\xBF" "disk\n10");
+  const cli::TRunResult bom = RunCli({"--batch=-"}, "\xEF\xBB\xBF"
+                                                    "disk\n10");
   EXPECT_EQ(bom.Status, 0) << bom.Err;
   EXPECT_EQ(Lines(bom.Out).at(0)["line"], 2);
 }

@@ -56,8 +56,10 @@ Outcome RunProgram(const std::string &command, const std::vector<std::string> &a
 TEST(CliProcess, ExitStatusAndStreams) {
   const Outcome ok = RunProgram(RC_CLI_PROGRAM, {"--disk=10", "--format=json"});
   EXPECT_EQ(ok.status, 0);
-  EXPECT_EQ(ok.out, R"({"days":"0","hours":"3.3","margin_hours":"0.2","cameras":[{"camera":1,"mode":"INTERLEAVED","alarm":false,"ips":"30"}]})"
-                    "\n");
+  EXPECT_EQ(
+      ok.out,
+      R"({"days":"0","hours":"3.3","margin_hours":"0.2","cameras":[{"camera":1,"mode":"INTERLEAVED","alarm":false,"ips":"30"}]})"
+      "\n");
   EXPECT_EQ(ok.err, "");
 
   const Outcome calculation = RunProgram(RC_CLI_PROGRAM, {"--disk=0b101"});

@@ -70,7 +70,9 @@ TEST(CliRun, JsonAnswers) {
        R"({"disk_gb":"72","margin_gb":"14.5","cameras":[{"camera":1,"mode":"INTERLEAVED","alarm":false,"ips":"30"}]})"},
       {{"--days=1,5", "--separator=,", "--format=json"},
        R"({"disk_gb":"108","margin_gb":"5,4","cameras":[{"camera":1,"mode":"INTERLEAVED","alarm":false,"ips":"30"}]})"},
-      {{"--days=1\xD9\xAB" "5", "--separator=\xD9\xAB", "--format=json"},
+      {{"--days=1\xD9\xAB"
+        "5",
+        "--separator=\xD9\xAB", "--format=json"},
        R"({"disk_gb":"108","margin_gb":"5٫4","cameras":[{"camera":1,"mode":"INTERLEAVED","alarm":false,"ips":"30"}]})"},
   };
   for (const Case &c : cases) {
@@ -82,8 +84,7 @@ TEST(CliRun, JsonAnswers) {
 TEST(CliRun, TextUsesTheUsersSeparatorJsonAFullStop) {
   const cli::TRunResult text = RunCli({"--days=1,5"}, "", ',');
   EXPECT_EQ(text.Status, 0) << text.Err;
-  EXPECT_NE(text.Out.find("Answer                 108 GB(s) [+/- 5,4 GB(s)]\n"),
-            std::string::npos)
+  EXPECT_NE(text.Out.find("Answer                 108 GB(s) [+/- 5,4 GB(s)]\n"), std::string::npos)
       << text.Out;
   EXPECT_NE(text.Out.find("Question               Disk size for 1,5 Day(s) 0 Hr(s)\n"),
             std::string::npos);

@@ -52,10 +52,14 @@ TEST(MakePlan, RecordTimeOfTheStartingState) {
   EXPECT_EQ(p.Cameras[0].Ips, "30");
   EXPECT_EQ(p.Cameras[0].IpsValue, 30.0);
   const std::vector<std::pair<std::string, std::string>> expected{
-      {"Firmware", "1.53A & Up"},   {"TV standard", "NTSC"},
-      {"Audio", "off"},             {"Cameras", "1"},
-      {"Normal record rate", "30 IPS"}, {"Normal record quality", "High"},
-      {"Alarm record rate", "60 IPS"},  {"Alarm record quality", "High"},
+      {"Firmware", "1.53A & Up"},
+      {"TV standard", "NTSC"},
+      {"Audio", "off"},
+      {"Cameras", "1"},
+      {"Normal record rate", "30 IPS"},
+      {"Normal record quality", "High"},
+      {"Alarm record rate", "60 IPS"},
+      {"Alarm record quality", "High"},
       {"Rate and quality used", "Normal"}};
   ASSERT_EQ(p.Settings.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
