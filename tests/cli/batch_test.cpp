@@ -138,3 +138,19 @@ TEST(CliBatch, HeaderOnlyAndByteOrderMark) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CliBatch, LoneCarriageReturnEndsALine) {
+  // The reader ends a row at a lone CR, so the line count does as well.
+  const cli::TRunResult r = RunCli({"--batch=-"}, "disk\r10\r\"2\r0\"\r\n30\n");
+  const std::vector<nlohmann::ordered_json> lines = Lines(r.Out);
+  ASSERT_EQ(lines.size(), 3u) << r.Out;
+  EXPECT_EQ(lines[0]["line"], 2);
+  EXPECT_EQ(lines[1]["line"], 3);
+  EXPECT_EQ(lines[1]["error"], "'2\r0' is not a valid integer value.");
+  EXPECT_EQ(lines[2]["line"], 5);
+  EXPECT_EQ(lines[2]["hours"], "9.9"); // 30 000 000 kB / 840 kB/s = 9.92 h
+}
+
+} // namespace
