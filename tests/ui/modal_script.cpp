@@ -18,6 +18,11 @@ void ModalScript::Poll() {
   if (--turnsLeft_ < 0)
     return;
   QWidget *modal = QApplication::activeModalWidget();
+  // A dialog under a box that closed is active again by the window
+  // manager's doing; the offscreen platform has none, so it is done here.
+  if (modal && modal != last_ && last_ && modal->isVisible() && modal->windowHandle() &&
+      !modal->windowHandle()->isActive() && !QApplication::activePopupWidget())
+    modal->activateWindow();
   if (modal && modal != last_ && modal->windowHandle() && modal->windowHandle()->isActive()) {
     last_ = modal;
     seen_ << QString::fromLatin1(modal->metaObject()->className());
