@@ -18,6 +18,9 @@ packages=(
   valgrind
   # The command line: its options, JSON and CSV, each a Debian library.
   libcli11-dev nlohmann-json3-dev libcsv-dev
+  # The command line's test of the locale's decimal separator compiles
+  # de_DE and fr_CH with localedef from these sources.
+  locales
   # The plan leaves the window: PDF read back (pdftotext, pdffonts), the X
   # clipboard read back (xclip), printing through a real print server.
   poppler-utils xclip cups printer-driver-cups-pdf
@@ -36,6 +39,8 @@ if [ "$(dpkg --print-architecture)" != arm64 ]; then
     g++-aarch64-linux-gnu qemu-user
     qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 libxcb1-dev:arm64
     libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
+    # The command line's CSV library (CLI11 and nlohmann-json are headers).
+    libcsv-dev:arm64
   )
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     echo "setup: adding the arm64 architecture"
