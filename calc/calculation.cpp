@@ -10,9 +10,9 @@ TCalculation Calculate(const TRecordSettings &settings, DecimalSeparator decimal
   result.Storage = settings.Target == ctRecordTime
                        ? ComputeRecordTime(settings, result.Plan, decimalSeparator)
                        : ComputeDiskSize(settings, result.Plan, decimalSeparator);
-  const TCameraRates rates = AllocateCameraRates(settings, result.Plan);
-  result.CameraRateTexts.reserve(rates.size());
-  for (double rate : rates)
+  result.CameraRates = AllocateCameraRates(settings, result.Plan);
+  result.CameraRateTexts.reserve(result.CameraRates.size());
+  for (double rate : result.CameraRates)
     result.CameraRateTexts.push_back(FormatCameraRate(rate, decimalSeparator));
   return result;
 }

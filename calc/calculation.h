@@ -13,7 +13,8 @@ namespace calc {
 struct TCalculation {
   TRatePlan Plan;
   TStorageResult Storage;
-  std::vector<std::string> CameraRateTexts; // one per camera in use
+  TCameraRates CameraRates;                 // one per camera in use
+  std::vector<std::string> CameraRateTexts; // the same rates as the window shows them
 };
 
 TCalculation Calculate(const TRecordSettings &settings, DecimalSeparator decimalSeparator = {});

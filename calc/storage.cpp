@@ -55,7 +55,8 @@ TStorageResult ComputeRecordTime(const TRecordSettings &settings, const TRatePla
   result.DaysText = FormatInteger(wholeDays);
   result.HoursText = FormatGeneral(RoundToDigits(remainingHours, -1), decimalSeparator);
   result.DiskLabel = "GB(s)";
-  result.HoursLabel = "Hr(s) [+/- " + MarginText(margin, decimalSeparator) + " Hr(s)]";
+  result.MarginText = MarginText(margin, decimalSeparator);
+  result.HoursLabel = "Hr(s) [+/- " + result.MarginText + " Hr(s)]";
   return result;
 }
 
@@ -77,7 +78,8 @@ TStorageResult ComputeDiskSize(const TRecordSettings &settings, const TRatePlan 
   TStorageResult result;
   result.DiskText = size > kSizeThreshold ? "> 30000000" : FormatInteger(TruncToInt32(size));
   result.HoursLabel = "Hr(s)";
-  result.DiskLabel = "GB(s) [+/- " + MarginText(margin, decimalSeparator) + " GB(s)]";
+  result.MarginText = MarginText(margin, decimalSeparator);
+  result.DiskLabel = "GB(s) [+/- " + result.MarginText + " GB(s)]";
   return result;
 }
 

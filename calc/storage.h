@@ -16,6 +16,7 @@ struct TStorageResult {
   std::string DiskText;   // disk size: whole gigabytes
   std::string DiskLabel;  // "GB(s)" or "GB(s) [+/- m GB(s)]"
   std::string HoursLabel; // "Hr(s) [+/- m Hr(s)]" or "Hr(s)"
+  std::string MarginText; // m of the label that carries the margin
 };
 
 double MarginFactor(const TRecordSettings &settings);

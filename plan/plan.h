@@ -35,14 +35,19 @@ struct TPlan {
   std::string Version; // "1.03"
   std::string Date;    // the day the plan was made, as given to MakePlan
   calc::TCalcTarget Target = calc::ctRecordTime;
+  bool AlarmInEffect = false;         // the alarm rate and quality were used
   std::vector<TPlanSetting> Settings; // in the window's order, top to bottom
-  std::string Question;               // e.g. "Record time of a 10 GB disk"
-  std::string Answer;                 // e.g. "0 Day(s) 3.3 Hr(s) [+/- 0.2 Hr(s)]"
+  std::string Question; // "Record time of a 10 GB disk", "Disk size for 1 Day(s) 0 Hr(s)"
+  std::string Answer;   // "0 Day(s) 3.3 Hr(s) [+/- 0.2 Hr(s)]", "72 GB(s) [+/- 3.6 GB(s)]"
   // The answer's texts exactly as the window's fields and labels show them;
   // members the target does not produce stay empty.
   calc::TStorageResult Storage;
   std::vector<TPlanCamera> Cameras; // one per camera in use
 };
+
+// The program's name and version as the window's title shows them.
+inline constexpr const char *kProgramName = "TAMSA Record Calculator";
+inline constexpr const char *kProgramVersion = RC_PROGRAM_VERSION; // "1.03"
 
 // The plan of one calculation: `settings` as Calculate read them and the
 // calculation made from them with the same decimal separator.

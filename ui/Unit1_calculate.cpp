@@ -2,6 +2,7 @@
 // meet. Every press starts from the controls as they are.
 
 #include "calc/recording.h"
+#include "calc/typed_input.h"
 #include "ui/Unit1.h"
 #include "ui/label_caption.h"
 
@@ -26,10 +27,10 @@ calc::TRecordSettings TCalculator::ReadSettings() const {
   }
   if (RB_Time->isChecked()) {
     s.Target = calc::ctRecordTime;
-    s.DiskSizeGB = calc::ParseInteger(Edit_HDD->text().toStdString());
+    s.DiskSizeGB = calc::ReadDiskSize(Edit_HDD->text().toStdString());
   } else {
     s.Target = calc::ctHddSize;
-    s.Days = calc::StoreDouble(calc::ParseFloat(Edit_Day->text().toStdString(), decimalSeparator_));
+    s.Days = calc::ReadDays(Edit_Day->text().toStdString(), decimalSeparator_);
     s.Hours = ComBox_Hr->currentIndex();
   }
   return s;

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "calc/errors.h"
+#include "calc/error_text.h"
 
 QString ApplicationTitleFromPath(const QString &executablePath) {
   const qsizetype separator =
@@ -26,24 +26,16 @@ QString ApplicationTitle() {
 }
 
 QString WithFullStop(const QString &message) {
-  constexpr char16_t kFullStop = u'.';
-  if (!message.isEmpty() && message.back().unicode() > kFullStop)
-    return message + QChar(kFullStop);
+  if (!message.isEmpty() && calc::TakesFullStop(message.back().unicode()))
+    return message + u'.';
   return message;
 }
 
 std::optional<QString> DisplayedErrorText(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const calc::EAbort &) {
-    return std::nullopt;
-  } catch (const calc::Exception &e) {
-    return WithFullStop(QString::fromStdString(e.Message()));
-  } catch (...) {
-    // Errors from outside the calculation carry no message the user could
-    // read; they are shown as an empty box.
-    return QString();
-  }
+  // The command line shows the same text (calc/error_text.h).
+  if (const std::optional<std::string> text = calc::DisplayedErrorText(error))
+    return QString::fromStdString(*text);
+  return std::nullopt;
 }
 
 void ShowError(std::exception_ptr error) noexcept {

@@ -1,0 +1,20 @@
+// record-calculator: the window's answers on the command line (cli/run.h).
+
+#include <cstdio>
+#include <iostream>
+
+#include "cli/run.h"
+#include "cli/user_separator.h"
+
+int main(int argc, char **argv) {
+  const calc::DecimalSeparator separator = cli::UserDecimalSeparator();
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const cli::TRunResult result = cli::Run(args, std::cin, separator);
+  std::fwrite(result.Err.data(), 1, result.Err.size(), stderr);
+  std::fwrite(result.Out.data(), 1, result.Out.size(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fputs("record-calculator: write error\n", stderr);
+    return 1;
+  }
+  return result.Status;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What one run of the command line (or one row of a batch) asks for: the
+// settings as the window would hold them and the typed text to read. The
+// option names are shared by the command line (with "--") and by the header
+// of a batch file (without).
+
+#include <array>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "calc/decimal_separator.h"
+#include "calc/settings.h"
+
+namespace cli {
+
+// Every option a request is made of, in the order the help lists them.
+inline constexpr std::array<std::string_view, 15> kRequestOptions{
+    "firmware", "standard", "audio",  "sampling", "cameras",
+    "normal-rate", "normal-quality", "alarm-rate", "alarm-quality", "alarm",
+    "modes",    "disk",     "days",   "hours",    "separator"};
+
+// Option name (without dashes) to its text as given; an option not given
+// takes the window's starting state.
+using TOptionTexts = std::map<std::string, std::string, std::less<>>;
+
+// A usage error: which option, which value and what was wrong.
+class UsageError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+struct TRequest {
+  calc::TRecordSettings Settings; // Target set; DiskSizeGB and Days still to read
+  std::string TypedText;          // the disk size or the days, as typed
+  std::optional<calc::DecimalSeparator> Separator; // --separator
+};
+
+// Checks the options against the window's lists and ranges. Throws
+// UsageError naming the option and the value.
+TRequest ReadRequest(const TOptionTexts &options);
+
+// Reads the request's typed text into its settings, as the window's
+// Calculate reads its field; throws the calculation's own errors.
+calc::TRecordSettings ReadTypedText(const TRequest &request, calc::DecimalSeparator separator);
+
+// The separator a text of one character names, by the window's rule: one
+// printable character that is not a blank. Nothing otherwise.
+std::optional<calc::DecimalSeparator> SeparatorOf(std::string_view text);
+
+} // namespace cli

@@ -1,0 +1,54 @@
+#include "cli/user_separator.h"
+
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include <langinfo.h>
+
+#include "cli/request.h"
+
+namespace cli {
+namespace {
+
+// The UTF-8 bytes of one character of the locale's own encoding.
+std::string Utf8Of(const char *multibyte) {
+  std::mbstate_t state{};
+  wchar_t wide = 0;
+  const std::size_t length = std::strlen(multibyte);
+  if (length == 0 || std::mbrtowc(&wide, multibyte, length, &state) != length)
+    return {};
+  const auto c = static_cast<char32_t>(wide);
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+} // namespace
+
+calc::DecimalSeparator UserDecimalSeparator() {
+  calc::DecimalSeparator separator('.');
+  if (std::setlocale(LC_ALL, "") != nullptr) {
+    if (const auto read = SeparatorOf(Utf8Of(nl_langinfo(RADIXCHAR))))
+      separator = *read;
+  }
+  std::setlocale(LC_ALL, "C");
+  return separator;
+}
+
+} // namespace cli
