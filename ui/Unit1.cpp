@@ -12,6 +12,7 @@
 #include "ui/handler_guard.h"
 #include "ui/indicator_style.h"
 #include "ui/label_caption.h"
+#include "ui/plan_menu.h"
 #include "ui/starting_colours.h"
 #include "ui/text_colour.h"
 #include "ui/window_placement.h"
@@ -36,6 +37,7 @@ constexpr int kPresetMode = 2; // INTERLEAVED
 
 TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
   setupUi(this);
+  AddPlanMenu(*this);
   SetStartingColours(*this);
   ApplyFormExtras(this);
   SetClientSize(kClientWidth, kClientHeight);

@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
+#include "calc/calculation.h"
 #include "calc/decimal_separator.h"
 #include "calc/settings.h"
+#include "plan/plan.h"
 // Hidden from moc: the build makes this header beside moc's run, so whether
 // moc saw it would depend on which of the two finished first, and the
 // generated code (and with it the package) would differ from build to build.
@@ -22,6 +24,7 @@
 #endif
 
 class QKeyEvent;
+class QMenu;
 
 // The controls of the form description are public members named as in the
 // form (GBox, CBox_CAM, Edit_HDD, ...), like the camera rows below.
@@ -44,6 +47,11 @@ public:
   std::array<QLineEdit *, kCameraRows> CamRateEdits{};
   // Ticked alarm boxes among the visible rows.
   int AlarmCount = 0;
+  // The "Plan" menu before "About" and its items (plan_menu.h).
+  QMenu *Plan1 = nullptr;
+  QAction *CopyPlan1 = nullptr;
+  QAction *SavePlanAsPdf1 = nullptr;
+  QAction *PrintPlan1 = nullptr;
 
 public slots:
   // A camera count was chosen in CBox_CAM: shows that many rows, hides the
@@ -74,10 +82,25 @@ public slots:
   void Edit_DayExit();
   // The "About" menu item: shows the About dialog modally.
   void About1Click();
+  // The "Plan" menu's items: each runs Calculate first, then hands on the
+  // plan of that calculation; an error stops it before anything leaves
+  // (Unit1_plan.cpp).
+  void CopyPlan1Click();
+  void SavePlanAsPdf1Click();
+  void PrintPlan1Click();
 
 public:
   // Empties the list and adds "1" to "count".
   void FillRateList(QComboBox *box, int count);
+  // What one Calculate read and computed.
+  struct TCalculated {
+    calc::TRecordSettings Settings;
+    calc::TCalculation Calculation;
+  };
+  // The Calculate command: reads every control, calculates, and writes the
+  // results only when every text was produced. AButtonClick and the plan's
+  // items run it.
+  TCalculated CalculateAndShow();
   // The decimal separator numbers are read and written with.
   calc::DecimalSeparator DecimalSeparator() const { return decimalSeparator_; }
 
@@ -103,6 +126,8 @@ private:
   // Fills both rate lists for the standard and selects its starting rates.
   void ShowStandardRates(calc::TTvStandard standard);
   void FillIfEmpty(QLineEdit *field);
+  // Calculate, then the plan of what it computed, made today.
+  plan::TPlan CalculatePlan();
 
   bool placed_ = false;
   int madeRows_ = 0;

@@ -36,11 +36,15 @@ calc::TRecordSettings TCalculator::ReadSettings() const {
   return s;
 }
 
-void TCalculator::AButtonClick() {
+void TCalculator::AButtonClick() { CalculateAndShow(); }
+
+TCalculator::TCalculated TCalculator::CalculateAndShow() {
   // Every text is produced before the first is shown: an error leaves the
   // previous results whole.
-  const calc::TRecordSettings settings = ReadSettings();
-  const calc::TCalculation result = calc::Calculate(settings, decimalSeparator_);
+  TCalculated done{ReadSettings(), {}};
+  done.Calculation = calc::Calculate(done.Settings, decimalSeparator_);
+  const calc::TRecordSettings &settings = done.Settings;
+  const calc::TCalculation &result = done.Calculation;
   const calc::TStorageResult &storage = result.Storage;
   const auto text = [](const std::string &s) { return QString::fromStdString(s); };
 
@@ -57,4 +61,5 @@ void TCalculator::AButtonClick() {
   // Rows of the cameras in use only; hidden rows keep their empty fields.
   for (size_t i = 0; i < result.CameraRateTexts.size() && i < CamRateEdits.size(); ++i)
     CamRateEdits[i]->setText(text(result.CameraRateTexts[i]));
+  return done;
 }

@@ -27,6 +27,9 @@ void TCalculator::ConnectHandlers() {
   // The camera rows are connected as they are made (ConnectCameraRow).
 
   // The menu.
+  OnTriggered(CopyPlan1, this, &TCalculator::CopyPlan1Click);
+  OnTriggered(SavePlanAsPdf1, this, &TCalculator::SavePlanAsPdf1Click);
+  OnTriggered(PrintPlan1, this, &TCalculator::PrintPlan1Click);
   OnTriggered(About1, this, &TCalculator::About1Click);
 }
 

@@ -1,0 +1,23 @@
+// The main window's "Plan" menu: each item runs Calculate on the controls as
+// they are, exactly as the "Calculate" button does, and hands on the plan of
+// that calculation. A failing calculation throws before anything is copied,
+// saved or printed; the handler's guard shows the error.
+
+#include <QDate>
+
+#include "ui/Unit1.h"
+#include "ui/plan_clipboard.h"
+#include "ui/plan_pdf.h"
+#include "ui/plan_print.h"
+
+plan::TPlan TCalculator::CalculatePlan() {
+  const TCalculated done = CalculateAndShow();
+  return plan::MakePlan(done.Settings, done.Calculation, decimalSeparator_,
+                        QDate::currentDate().toString(Qt::ISODate).toStdString());
+}
+
+void TCalculator::CopyPlan1Click() { CopyPlanToClipboard(CalculatePlan()); }
+
+void TCalculator::SavePlanAsPdf1Click() { SavePlanAsPdf(this, CalculatePlan()); }
+
+void TCalculator::PrintPlan1Click() { PrintPlan(this, CalculatePlan()); }

@@ -1,0 +1,77 @@
+#include "ui/plan_pdf.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "calc/errors.h"
+#include "plan/plan.h"
+#include "ui/plan_page.h"
+#include "ui/plan_paper.h"
+
+namespace {
+
+constexpr int kPdfResolution = 1200; // dots per inch of the page's layout
+
+[[noreturn]] void FailToSave(const QString &path, const QString &reason) {
+  throw calc::Exception(QStringLiteral("Cannot save the plan as \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(path), reason)
+                            .toStdString());
+}
+
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+} // namespace
+
+QString ProposedPlanFileName(const plan::TPlan &plan) {
+  return QStringLiteral("record-plan-%1.pdf").arg(QString::fromStdString(plan.Date));
+}
+
+void WritePlanPdf(const QString &path, const plan::TPlan &plan) {
+  // The page goes to a temporary file beside the target, which replaces the
+  // target only on commit; destroyed uncommitted, it is removed.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    FailToSave(path, file.errorString());
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(kPdfResolution);
+    writer.setCreator(QString::fromStdString(plan.Program + " " + plan.Version));
+    writer.setTitle(QStringLiteral("Storage plan ") + QString::fromStdString(plan.Date));
+    writer.setPageLayout(QPageLayout(QPageSize(UserPaper()), QPageLayout::Portrait,
+                                     QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer))
+      FailToSave(path, QStringLiteral("the page cannot be laid out"));
+    PaintPlanPage(painter,
+                  QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(kPdfResolution).size()),
+                  plan);
+    painter.end();
+  }
+  if (!file.commit())
+    FailToSave(path, file.errorString());
+}
+
+void SavePlanAsPdf(QWidget *parent, const plan::TPlan &plan) {
+  QFileDialog dialog(parent, QStringLiteral("Save Plan as PDF"),
+                     QDir(DocumentsFolder()).filePath(ProposedPlanFileName(plan)),
+                     QStringLiteral("PDF documents (*.pdf)"));
+  dialog.setObjectName(QStringLiteral("SavePlanDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  // Qt's own dialog: the same on every desktop, and it asks before it
+  // replaces a file.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return;
+  WritePlanPdf(dialog.selectedFiles().constFirst(), plan);
+}

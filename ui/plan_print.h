@@ -1,0 +1,16 @@
+#pragma once
+// "Print Plan…": Qt's print dialog, then the plan's page on the chosen
+// printer, laid out as in the PDF (plan_page.h). Without a print server the
+// dialog still offers printing to a PDF file.
+//
+// Qt's print support is a library of its own; only this file uses it.
+
+class QWidget;
+
+namespace plan {
+struct TPlan;
+}
+
+// Nothing when the user cancels; throws calc::Exception when the printer
+// refuses the page.
+void PrintPlan(QWidget *parent, const plan::TPlan &plan);
