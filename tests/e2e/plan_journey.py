@@ -87,15 +87,16 @@ class PlanTestCase(ProgramTestCase):
         shown = self.program.results(["days", "hours", "hours label"])
         return "%s Day(s) %s %s" % (shown["days"], shown["hours"], shown["hours label"])
 
-    def assertPlanText(self, text, rows=None):  # noqa: N802
+    def assertPlanText(self, text, rows=None, caption="Answer"):  # noqa: N802
         """The plan's text (the clipboard's or a PDF's) holds the window's
-        answer and, for every camera in use (`rows`: number, mode, alarm;
-        those of expected_cameras() unless told), its row with the rate the
-        window shows; no row for a camera not in use."""
+        answer on a line of its own after its `caption` (the page has none)
+        and, for every camera in use (`rows`: number, mode, alarm; those of
+        expected_cameras() unless told), its row with the rate the window
+        shows; no row for a camera not in use."""
         rows = rows or self.expected_cameras()
         shown = self.program.results(["CAM%d" % row[0] for row in rows])
-        self.assertRegex(text, re.compile(r"^\s*Answer\s+%s\s*$" % re.escape(self.window_answer()),
-                                          re.MULTILINE))
+        self.assertRegex(text, re.compile(r"^\s*%s%s\s*$" % (
+            caption + r"\s+" if caption else "", re.escape(self.window_answer())), re.MULTILINE))
         for number, mode, alarm in rows:
             self.assertRegex(text, camera_row_pattern(number, mode, alarm,
                                                       shown["CAM%d" % number]))

@@ -8,6 +8,7 @@ import unittest
 
 from accessibility import Role, State, children, has_state, showing
 from plan_journey import PRINT_TITLE, SAVE_TITLE, PlanTestCase
+from waiting import wait_until
 from x_input import press
 # The desktop is started once for the module and torn down after it.
 from program_test import setUpModule, tearDownModule  # noqa: F401
@@ -34,25 +35,28 @@ class PlanMenu(PlanTestCase):
                 return accessible
         self.fail("no \"Plan\" in the menu bar")
 
+    def items(self):
+        """The items of the "Plan" menu's popup."""
+        for popup in children(self.plan_menu()):
+            if popup.get_role() == Role.POPUP_MENU:
+                return [item for item in children(popup) if item.get_role() == Role.MENU_ITEM]
+        return []
+
     def open_items(self):
         """The items of the open "Plan" menu, as (name, shortcut)."""
-        menu = self.plan_menu()
-        if not showing(menu) or menu.get_child_count() == 0:
-            return None
-        items = [item for item in children(menu) if item.get_role() == Role.MENU_ITEM]
-        if not all(showing(item) for item in items):
+        items = self.items()
+        if not items or not all(showing(item) for item in items):
             return None
         return [(item.get_name(), self.shortcut_of(item)) for item in items]
 
     @staticmethod
     def shortcut_of(item):
         """The shortcut a screen reader announces: the key binding of the
-        item's action, "<mnemonic>;<access keys>;<shortcut>" in AT-SPI."""
-        binding = Atspi.Action.get_key_binding(item, 0)
-        return binding.split(";")[-1] if binding else ""
+        item's action."""
+        return Atspi.Action.get_key_binding(item, 0)
 
     def focused_item(self):
-        for item in children(self.plan_menu()):
+        for item in self.items():
             if has_state(item, State.FOCUSED) or has_state(item, State.SELECTED):
                 return item.get_name()
         return None
@@ -61,6 +65,8 @@ class PlanMenu(PlanTestCase):
         self.assertEqual([a.get_name() for a in children(self.menu_bar())], ["Plan", "About"])
 
     def test_mnemonic_opens_the_menu(self):
+        # The menu announces its mnemonic.
+        self.assertEqual(self.shortcut_of(self.plan_menu()), "Alt+P")
         press("alt+p")
         items = self.assertOpens()
         self.assertEqual(items, ITEMS)
@@ -88,13 +94,9 @@ class PlanMenu(PlanTestCase):
         self.assertTrue(self.program.wait_for_window(PRINT_TITLE, gone=True))
 
     def assertOpens(self):  # noqa: N802
-        items = self.wait_for(self.open_items)
+        items = wait_until(self.open_items)
         self.assertIsNotNone(items, "the \"Plan\" menu did not open")
         return items
-
-    def wait_for(self, read):
-        from waiting import wait_until
-        return wait_until(read)
 
 
 if __name__ == "__main__":

@@ -49,7 +49,7 @@ class SavePlanAsPdf(PlanTestCase):
 
         self.assertEqual(pdf_info(path)["Pages"], "1")
         text = pdf_text(path)
-        self.assertPlanText(text)
+        self.assertPlanText(text, caption=None)
         fonts = pdf_fonts(path)
         self.assertTrue(fonts, "the page has no font: its text is not text")
         for font in fonts:
@@ -83,7 +83,8 @@ class SavePlanAsPdf(PlanTestCase):
         self.assertTrue(wait_until(lambda: "3.3 Hr(s)" in pdf_text(path)),
                         "the file was not replaced")
         text = pdf_text(path)
-        self.assertPlanText(text, rows=[(1, "INTERLEAVED", False), (2, "DOUBLE", False)])
+        self.assertPlanText(text, rows=[(1, "INTERLEAVED", False), (2, "DOUBLE", False)],
+                            caption=None)
         self.assertEqual(os.listdir(self.folder), ["plan.pdf"])
 
 

@@ -63,7 +63,7 @@ class PrintPlan(PlanTestCase):
 
         saved = os.path.join(self.folder, "saved.pdf")
         self.save_pdf(saved)
-        self.assertPlanText(pdf_text(saved))
+        self.assertPlanText(pdf_text(saved), caption=None)
         self.assertEqual(pdf_text(printed[0]), pdf_text(saved))
         printed_info, saved_info = pdf_info(printed[0]), pdf_info(saved)
         self.assertEqual(printed_info["Pages"], "1")
