@@ -184,8 +184,12 @@ class PrintServer:
             raise PrintServerError("cupsd did not answer on its socket\n" + self.error_log())
 
     def _add_printer(self):
+        # The page reaches cups-pdf as PostScript. Made with ghostscript (the
+        # filters' default) its fonts lose their map to Unicode: the printed
+        # page looks right but its text reads back as other characters. Made
+        # with cairo, as Debian's cups-pdf recommends, the text stays text.
         self._lp("lpadmin", "-p", self.queue, "-E", "-v", "cups-pdf:/%s" % self.queue,
-                 "-P", CUPS_PDF_PPD)
+                 "-P", CUPS_PDF_PPD, "-o", "pdftops-renderer-default=pdftocairo")
         self._lp("lpadmin", "-d", self.queue)
 
     def stop(self):
