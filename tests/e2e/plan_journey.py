@@ -160,6 +160,11 @@ class PlanTestCase(ProgramTestCase):
                         "the save dialog did not close")
         self.assertTrue(wait_until(lambda: os.path.exists(path)), "no file %s" % path)
 
+    def assertMainActive(self, when):  # noqa: N802
+        """A closed dialog gives the keyboard back to the main window."""
+        self.assertEventually(lambda: has_state(self.program.main, State.ACTIVE), True,
+                              "the main window did not get the focus back " + when)
+
     def message_box_text(self, box):
         return " ".join(text_of(a) for a in descendants(box)
                         if a.get_role() == Role.LABEL and showing(a))

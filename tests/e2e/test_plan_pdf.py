@@ -46,6 +46,7 @@ class SavePlanAsPdf(PlanTestCase):
         self.type_file_name(dialog, path)
         self.assertTrue(self.program.wait_for_window(SAVE_TITLE, gone=True))
         self.assertTrue(wait_until(lambda: os.path.exists(path)), "no file %s" % path)
+        self.assertMainActive("after the first save")
 
         self.assertEqual(pdf_info(path)["Pages"], "1")
         text = pdf_text(path)
@@ -70,6 +71,7 @@ class SavePlanAsPdf(PlanTestCase):
         self.assertIsNotNone(self.program.window(SAVE_TITLE), "No closed the save dialog")
         press("Escape")
         self.assertTrue(self.program.wait_for_window(SAVE_TITLE, gone=True))
+        self.assertMainActive("after No and Escape")
         with open(path, "rb") as kept:
             self.assertEqual(kept.read(), first, "declining changed the file")
 
@@ -80,6 +82,7 @@ class SavePlanAsPdf(PlanTestCase):
         self.type_file_name(dialog, path)
         click(self.button(self.confirm_box(), "Yes"))
         self.assertTrue(self.program.wait_for_window(SAVE_TITLE, gone=True))
+        self.assertMainActive("after Yes")
         self.assertTrue(wait_until(lambda: "3.3 Hr(s)" in pdf_text(path)),
                         "the file was not replaced")
         text = pdf_text(path)
