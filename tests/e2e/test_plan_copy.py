@@ -4,12 +4,12 @@ the mouse, the shortcut pressed in a typed field (which keeps its text), the
 clipboard read with xclip while the program runs, as text/plain and as
 text/html, with the window's answer and rates and its decimal separator (once
 under a decimal-comma locale). A Calculate that fails shows its message box
-and leaves the clipboard as it was."""
+and leaves the clipboard as it was; saving and printing open no dialog."""
 
 import unittest
 
 from accessibility import text_of
-from plan_journey import CAMERAS, PlanTestCase, camera_row_pattern
+from plan_journey import CAMERAS, PRINT_TITLE, SAVE_TITLE, PlanTestCase, camera_row_pattern
 from plan_output import ClipboardOwner, clipboard, clipboard_targets, html_tables
 from waiting import wait_until
 from x_input import click, press
@@ -67,7 +67,7 @@ class CopyPlan(CopyChecks):
         self.assertIn("0 Day(s) 1.7 Hr(s) [+/- 0.1 Hr(s)]", plain)
         self.assertRegex(plain, camera_row_pattern(3, "INTERLEAVED", False, "7.5"))
 
-    def test_failing_calculate_copies_nothing(self):
+    def test_failing_calculate_hands_nothing_on(self):
         # A rate typed that the list does not hold: 2, 5 selects 25,
         # Backspace leaves "2" and no rate; audio off and no alarm, so the
         # record time divides by zero.
@@ -78,15 +78,23 @@ class CopyPlan(CopyChecks):
         owner = ClipboardOwner("kept by the failing copy")
         self.addCleanup(owner.stop)
         self.assertEventually(lambda: clipboard("text/plain"), "kept by the failing copy")
-        press("ctrl+shift+c")
-        box = wait_until(self.program.message_box)
-        self.assertIsNotNone(box, "no message box")
-        self.assertEqual(self.message_of(box), [DIVISION_BY_ZERO])
-        press("Return")
-        self.assertTrue(wait_until(lambda: self.program.message_box() is None),
-                        "Enter did not close the message box")
-        self.assertEqual(clipboard("text/plain"), "kept by the failing copy")
-        self.assertIsNone(owner.process.poll(), "another program took the clipboard")
+        # Each command of the menu: the message box, and after Enter closed
+        # it nothing copied, no save or print dialog.
+        for keys, dialog in [("ctrl+shift+c", None), ("ctrl+s", SAVE_TITLE),
+                             ("ctrl+p", PRINT_TITLE)]:
+            with self.subTest(keys=keys):
+                press(keys)
+                box = wait_until(self.program.message_box)
+                self.assertIsNotNone(box, "no message box")
+                self.assertEqual(self.message_of(box), [DIVISION_BY_ZERO])
+                press("Return")
+                self.assertTrue(wait_until(lambda: self.program.message_box() is None),
+                                "Enter did not close the message box")
+                if dialog is not None:
+                    self.assertStays(lambda: self.program.window(dialog), None)
+                self.assertMainActive("after the message box")
+                self.assertEqual(clipboard("text/plain"), "kept by the failing copy")
+                self.assertIsNone(owner.process.poll(), "another program took the clipboard")
 
 
 class CopyPlanWithDecimalComma(CopyChecks):

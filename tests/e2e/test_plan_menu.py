@@ -77,6 +77,7 @@ class PlanMenu(PlanTestCase):
         self.wait_for_dialog(SAVE_TITLE)
         press("Escape")
         self.assertTrue(self.program.wait_for_window(SAVE_TITLE, gone=True))
+        self.assertMainActive("after the save dialog")
 
     def test_alt_and_arrows(self):
         # Alt alone takes the keyboard to the menu bar's first menu; Down
@@ -92,6 +93,7 @@ class PlanMenu(PlanTestCase):
         self.wait_for_dialog(PRINT_TITLE)
         press("Escape")
         self.assertTrue(self.program.wait_for_window(PRINT_TITLE, gone=True))
+        self.assertMainActive("after the print dialog")
 
     def assertOpens(self):  # noqa: N802
         items = wait_until(self.open_items)

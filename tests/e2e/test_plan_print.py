@@ -54,6 +54,7 @@ class PrintPlan(PlanTestCase):
         press("Return")
         self.assertTrue(self.program.wait_for_window(PRINT_TITLE, gone=True),
                         "the print dialog did not close")
+        self.assertMainActive("after printing")
         printed = wait_until(self.server.printed_files, timeout=PRINT_TIMEOUT)
         self.assertTrue(printed, "the printer made no page in %d s; its log:\n%s"
                         % (PRINT_TIMEOUT, self.server.error_log()[-3000:]))
