@@ -13,6 +13,7 @@ backend as root (its file mode says so).
 
 The program sees the server through CUPS_SERVER (env())."""
 
+import glob
 import os
 import shutil
 import subprocess
@@ -24,6 +25,7 @@ from waiting import wait_until
 SYSTEM_CUPS = "/etc/cups"
 CUPS_PDF_PPD = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"
 CUPS_PDF_BACKEND = "/usr/lib/cups/backend/cups-pdf"
+QUEUE_PREFIX = "rc-test-"
 
 
 class PrintServerError(RuntimeError):
@@ -36,12 +38,21 @@ def _need(path, package):
                                % (path, package))
 
 
+def _remove_stale_queue_configs():
+    """The queue files of tests that were killed before they could remove
+    them (their process is gone)."""
+    for path in glob.glob(os.path.join(SYSTEM_CUPS, "cups-pdf-%s*.conf" % QUEUE_PREFIX)):
+        pid = path[:-len(".conf")].rsplit("-", 1)[-1]
+        if pid.isdigit() and not os.path.exists("/proc/%s" % pid):
+            os.remove(path)
+
+
 class PrintServer:
     """start() it, give the program env(), stop() it always."""
 
     def __init__(self):
         self.root = None
-        self.queue = "rc-test-%d" % os.getpid()
+        self.queue = "%s%d" % (QUEUE_PREFIX, os.getpid())
         self.process = None
         self.queue_config = os.path.join(SYSTEM_CUPS, "cups-pdf-%s.conf" % self.queue)
         self.start_seconds = None
@@ -80,6 +91,7 @@ class PrintServer:
         _need(CUPS_PDF_BACKEND, "printer-driver-cups-pdf")
         _need(CUPS_PDF_PPD, "printer-driver-cups-pdf")
         started = time.monotonic()
+        _remove_stale_queue_configs()
         self.root = tempfile.mkdtemp(prefix="rc-cups-")
         try:
             self._configure()
