@@ -10,9 +10,7 @@ namespace calc {
 
 // Whether a message whose last UTF-16 code unit is this one gets a full
 // stop appended: when that code is above the full stop's (46).
-constexpr bool TakesFullStop(char16_t lastCodeUnit) {
-  return lastCodeUnit > u'.';
-}
+constexpr bool TakesFullStop(char16_t lastCodeUnit) { return lastCodeUnit > u'.'; }
 
 // The UTF-8 message with a full stop appended by that rule when it is not
 // empty. A last character outside ASCII always takes one (its last UTF-16

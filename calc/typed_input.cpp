@@ -4,9 +4,7 @@
 
 namespace calc {
 
-std::int32_t ReadDiskSize(std::string_view text) {
-  return ParseInteger(text);
-}
+std::int32_t ReadDiskSize(std::string_view text) { return ParseInteger(text); }
 
 double ReadDays(std::string_view text, DecimalSeparator decimalSeparator) {
   return StoreDouble(ParseFloat(text, decimalSeparator));

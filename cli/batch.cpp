@@ -66,6 +66,17 @@ plan::TJson RowJson(const std::vector<std::string> &columns, const TRow &cells,
   return plan::PlanJson(*answer.Plan);
 }
 
+// Where the physical line that begins at start ends: after its CR LF, LF or
+// CR (the reader ends a row at a lone CR too, so it ends a line as well).
+std::size_t LineEnd(std::string_view csv, std::size_t start) {
+  const std::size_t end = csv.find_first_of("\r\n", start);
+  if (end == std::string_view::npos)
+    return csv.size();
+  if (csv[end] == '\r' && end + 1 < csv.size() && csv[end + 1] == '\n')
+    return end + 2;
+  return end + 1;
+}
+
 class TBatchReader {
 public:
   explicit TBatchReader(const TOptionTexts &defaults) : defaults_(defaults) { Start(); }
@@ -81,10 +92,11 @@ public:
     // also when a quoted cell spans lines.
     std::size_t start = 0;
     while (start < csv.size()) {
-      const std::size_t end = std::min(csv.find('\n', start), csv.size() - 1) + 1;
+      const std::size_t end = LineEnd(csv, start);
       const std::string_view line = csv.substr(start, end - start);
       ++lineNumber_;
-      if (!rowLine_ && line != "\n" && line != "\r\n")
+      // A line of blanks alone starts no row (the reader skips it).
+      if (!rowLine_ && line.find_first_not_of(" \t\r\n") != std::string_view::npos)
         rowLine_ = lineNumber_;
       if (csv_parse(&parser_, line.data(), line.size(), &TBatchReader::OnCell,
                     &TBatchReader::OnRowEnd, this) != line.size())

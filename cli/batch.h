@@ -15,7 +15,7 @@
 namespace cli {
 
 struct TBatchResult {
-  std::string Out;      // the JSON Lines
+  std::string Out; // the JSON Lines
   bool AnyRowFailed = false;
 };
 

@@ -49,8 +49,8 @@ std::optional<int> ReadNumber(std::string_view text, int from, int to) {
 int Number(std::string_view option, std::string_view text, int from, int to) {
   if (const std::optional<int> value = ReadNumber(text, from, to))
     return *value;
-  Reject(option, text, "expected a whole number from " + std::to_string(from) + " to " +
-                           std::to_string(to));
+  Reject(option, text,
+         "expected a whole number from " + std::to_string(from) + " to " + std::to_string(to));
 }
 
 template <class Enum>
@@ -110,8 +110,8 @@ void ReadRates(const TOptionTexts &options, calc::TRecordSettings &s) {
   s.NormalRecordRate = static_cast<std::uint32_t>(rates.NormalRecordRate);
   s.AlarmRecordRate = static_cast<std::uint32_t>(rates.AlarmRecordRate);
   const std::string standard(plan::ListText(plan::kTvStandardTexts, s.TvStandard));
-  const std::string range = "expected a rate from 1 to " + std::to_string(rates.Top) + " (" +
-                            standard + ")";
+  const std::string range =
+      "expected a rate from 1 to " + std::to_string(rates.Top) + " (" + standard + ")";
   if (const std::string *text = Find(options, "normal-rate")) {
     // The window's normal rate is the one list that can be left without a
     // selection (rate 0).

@@ -18,9 +18,9 @@ namespace cli {
 
 // Every option a request is made of, in the order the help lists them.
 inline constexpr std::array<std::string_view, 15> kRequestOptions{
-    "firmware", "standard", "audio",  "sampling", "cameras",
+    "firmware",    "standard",       "audio",      "sampling",      "cameras",
     "normal-rate", "normal-quality", "alarm-rate", "alarm-quality", "alarm",
-    "modes",    "disk",     "days",   "hours",    "separator"};
+    "modes",       "disk",           "days",       "hours",         "separator"};
 
 // Option name (without dashes) to its text as given; an option not given
 // takes the window's starting state.
@@ -33,8 +33,8 @@ public:
 };
 
 struct TRequest {
-  calc::TRecordSettings Settings; // Target set; DiskSizeGB and Days still to read
-  std::string TypedText;          // the disk size or the days, as typed
+  calc::TRecordSettings Settings;                  // Target set; DiskSizeGB and Days still to read
+  std::string TypedText;                           // the disk size or the days, as typed
   std::optional<calc::DecimalSeparator> Separator; // --separator
 };
 

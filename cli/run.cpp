@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -35,13 +36,14 @@ TRunResult UsageFailure(const std::string &message) {
               " --help' for more information.\n"};
 }
 
-// Throws CLI::ParseError.
+// Throws CLI::ParseError or UsageError.
 TCommandLine Parse(const std::vector<std::string> &args) {
   CLI::App app{"", kProgram};
   app.set_help_flag();
   TCommandLine line;
   std::map<std::string, std::string> values;
   std::map<std::string, CLI::Option *> given;
+  std::set<std::string> empties;
   for (std::string_view name : kRequestOptions) {
     const std::string key(name);
     given[key] = app.add_option("--" + key, values[key]);
@@ -51,9 +53,37 @@ TCommandLine Parse(const std::vector<std::string> &args) {
   CLI::Option *batchOption = app.add_option("--batch", batch);
   app.add_flag("--help", line.Help);
   app.add_flag("--version", line.Version);
+  // CLI11 reads "--disk=" as a missing value and takes the next argument
+  // instead; an empty text is a value here (an empty field), so those are
+  // taken out first.
+  std::vector<std::string> rest;
+  for (const std::string &arg : args) {
+    const std::string name = arg.starts_with("--") && arg.ends_with("=") && arg.size() > 3
+                                 ? arg.substr(2, arg.size() - 3)
+                                 : "";
+    if (std::ranges::find(kRequestOptions, name) == kRequestOptions.end() && name != "format" &&
+        name != "batch") {
+      rest.push_back(arg);
+    } else if (!empties.emplace(name).second) {
+      throw UsageError("--" + name + " is given more than once");
+    }
+  }
   // CLI11 takes the arguments last first.
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  std::vector<std::string> reversed(rest.rbegin(), rest.rend());
   app.parse(reversed);
+  for (const std::string &name : empties) {
+    const auto option = given.find(name);
+    if ((option != given.end() && option->second->count() > 0) ||
+        (name == "format" && formatOption->count() > 0) ||
+        (name == "batch" && batchOption->count() > 0))
+      throw UsageError("--" + name + " is given more than once");
+    if (option != given.end())
+      line.Request[name] = "";
+    else if (name == "format")
+      line.Format = "";
+    else
+      line.Batch = "";
+  }
   for (const auto &[name, option] : given)
     if (option->count() > 0)
       line.Request[name] = values[name];
@@ -125,6 +155,8 @@ TRunResult Run(const std::vector<std::string> &args, std::istream &input,
   try {
     line = Parse(args);
   } catch (const CLI::ParseError &e) {
+    return UsageFailure(e.what());
+  } catch (const UsageError &e) {
     return UsageFailure(e.what());
   }
   if (line.Help)

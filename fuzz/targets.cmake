@@ -10,6 +10,13 @@ endif()
 if(RC_HAS_INT128)
   list(APPEND RC_FUZZ_TARGETS uint128)
 endif()
+# The command line's options and batch reader; they link the plan and the
+# command line's library as well.
+set(RC_FUZZ_CLI_TARGETS "")
+if(RC_BUILD_CLI)
+  set(RC_FUZZ_CLI_TARGETS cli_options cli_batch)
+  list(APPEND RC_FUZZ_TARGETS ${RC_FUZZ_CLI_TARGETS})
+endif()
 set(RC_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(RC_FUZZ_SUPPORT_SOURCES
   ${RC_FUZZ_DIR}/fuzz_support.cpp

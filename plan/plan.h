@@ -23,11 +23,11 @@ struct TPlanSetting {
 
 // One camera in use.
 struct TPlanCamera {
-  int Number = 0;          // 1..16
-  std::string Mode;        // "NORMAL", "DOUBLE", "INTERLEAVED", "EXCLUSIVE"
+  int Number = 0;   // 1..16
+  std::string Mode; // "NORMAL", "DOUBLE", "INTERLEAVED", "EXCLUSIVE"
   bool AlarmActive = false;
-  std::string Ips;         // the window's rate text, byte for byte
-  double IpsValue = 0;     // the same rate as a number, for the bar picture
+  std::string Ips;     // the window's rate text, byte for byte
+  double IpsValue = 0; // the same rate as a number, for the bar picture
 };
 
 struct TPlan {

@@ -29,8 +29,6 @@ std::string DumpJson(const TJson &json) {
   return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string RenderJson(const TPlan &plan) {
-  return DumpJson(PlanJson(plan)) + "\n";
-}
+std::string RenderJson(const TPlan &plan) { return DumpJson(PlanJson(plan)) + "\n"; }
 
 } // namespace plan

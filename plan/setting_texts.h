@@ -14,10 +14,9 @@ inline constexpr std::array<std::string_view, 2> kFirmwareTexts{"1.44A", "1.53A 
 inline constexpr std::array<std::string_view, 2> kTvStandardTexts{"NTSC", "PAL"};
 inline constexpr std::array<std::string_view, 2> kAudioModeTexts{"Stereo", "Mono"};
 inline constexpr std::array<std::string_view, 3> kSamplingRateTexts{"8K", "22K", "44K"};
-inline constexpr std::array<std::string_view, 4> kQualityTexts{"Best", "High", "Standard",
-                                                               "Basic"};
-inline constexpr std::array<std::string_view, 4> kAlarmModeTexts{"NORMAL", "DOUBLE",
-                                                                 "INTERLEAVED", "EXCLUSIVE"};
+inline constexpr std::array<std::string_view, 4> kQualityTexts{"Best", "High", "Standard", "Basic"};
+inline constexpr std::array<std::string_view, 4> kAlarmModeTexts{"NORMAL", "DOUBLE", "INTERLEAVED",
+                                                                 "EXCLUSIVE"};
 
 // What a plan writes where a list has no selection (an ordinal outside the
 // list, or a record rate of 0).

@@ -36,6 +36,8 @@ if [ "$(dpkg --print-architecture)" != arm64 ]; then
     g++-aarch64-linux-gnu qemu-user
     qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 libxcb1-dev:arm64
     libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
+    # The command line's CSV library (CLI11 and nlohmann-json are headers).
+    libcsv-dev:arm64
   )
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     echo "setup: adding the arm64 architecture"

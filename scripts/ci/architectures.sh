@@ -83,7 +83,7 @@ for entry in "${architectures[@]}"; do
         -DRC_CROSS_TRIPLET="$triplet" -DRC_CROSS_QEMU="$emulator" \
         -DRC_GTEST_SOURCE_DIR=/usr/src/googletest \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-        -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF $options >/dev/null
+        -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF -DRC_BUILD_CLI=OFF $options >/dev/null
   if [ "$run" = tests ]; then
     cmake --build "$dir" -j "$jobs" >/dev/null
     # The test program once (one emulator start, not one per test), then

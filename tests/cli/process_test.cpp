@@ -1,0 +1,119 @@
+// The installed program in its own process: exit status, standard output
+// and error, standard input for "--batch=-", and no Qt among its libraries.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Quoted(const std::string &arg) {
+  std::string q = "'";
+  for (char c : arg)
+    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string ReadFile(const std::filesystem::path &path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// Runs the command with the arguments in the "C" locale (or the given
+// environment settings), the input on its standard input.
+Outcome RunProgram(const std::string &command, const std::vector<std::string> &args,
+                   const std::string &input = "", const std::string &environment = "LC_ALL=C") {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("record-calculator-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "in", std::ios::binary) << input;
+  std::string line = "env " + environment + " " + Quoted(command);
+  for (const std::string &arg : args)
+    line += " " + Quoted(arg);
+  line += " <" + Quoted(dir / "in") + " >" + Quoted(dir / "out") + " 2>" + Quoted(dir / "err");
+  const int raw = std::system(line.c_str());
+  Outcome o;
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  o.out = ReadFile(dir / "out");
+  o.err = ReadFile(dir / "err");
+  std::filesystem::remove_all(dir);
+  return o;
+}
+
+TEST(CliProcess, ExitStatusAndStreams) {
+  const Outcome ok = RunProgram(RC_CLI_PROGRAM, {"--disk=10", "--format=json"});
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_EQ(
+      ok.out,
+      R"({"days":"0","hours":"3.3","margin_hours":"0.2","cameras":[{"camera":1,"mode":"INTERLEAVED","alarm":false,"ips":"30"}]})"
+      "\n");
+  EXPECT_EQ(ok.err, "");
+
+  const Outcome calculation = RunProgram(RC_CLI_PROGRAM, {"--disk=0b101"});
+  EXPECT_EQ(calculation.status, 1);
+  EXPECT_EQ(calculation.out, "");
+  EXPECT_EQ(calculation.err, "'0b101' is not a valid integer value.\n");
+
+  const Outcome usage = RunProgram(RC_CLI_PROGRAM, {"--standard=SECAM", "--disk=1"});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_EQ(usage.out, "");
+  EXPECT_NE(usage.err.find("'SECAM' for --standard"), std::string::npos) << usage.err;
+
+  const Outcome help = RunProgram(RC_CLI_PROGRAM, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: record-calculator")) << help.out;
+}
+
+TEST(CliProcess, BatchFromStandardInputAndFromAFile) {
+  const std::string csv = "days,disk\n1,\n,x\n";
+  const std::string expected =
+      R"({"line":2,"disk_gb":"72","margin_gb":"3.6","cameras":[{"camera":1,"mode":"INTERLEAVED","alarm":false,"ips":"30"}]})"
+      "\n"
+      R"({"line":3,"error":"'x' is not a valid integer value."})"
+      "\n";
+  const Outcome piped = RunProgram(RC_CLI_PROGRAM, {"--batch=-"}, csv);
+  EXPECT_EQ(piped.status, 1);
+  EXPECT_EQ(piped.out, expected);
+  EXPECT_EQ(piped.err, "");
+
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("rows-" + std::to_string(::getpid()) + ".csv");
+  std::ofstream(file, std::ios::binary) << csv;
+  const Outcome fromFile = RunProgram(RC_CLI_PROGRAM, {"--batch=" + file.string()});
+  std::filesystem::remove(file);
+  EXPECT_EQ(fromFile.status, 1);
+  EXPECT_EQ(fromFile.out, expected);
+}
+
+TEST(CliProcess, TextFormatTakesTheLocalesSeparator) {
+  // C.UTF-8 is always there and writes a full stop; an unknown locale falls
+  // back to the full stop as well.
+  for (const char *environment : {"LC_ALL=C.UTF-8", "LC_ALL=xx_YY.UTF-8"}) {
+    const Outcome o = RunProgram(RC_CLI_PROGRAM, {"--days=1.5"}, "", environment);
+    EXPECT_EQ(o.status, 0) << environment << o.err;
+    EXPECT_NE(o.out.find("108 GB(s) [+/- 5.4 GB(s)]"), std::string::npos) << o.out;
+  }
+}
+
+TEST(CliProcess, NeedsNoQt) {
+  const Outcome o = RunProgram(RC_READELF, {"-d", RC_CLI_PROGRAM});
+  ASSERT_EQ(o.status, 0) << o.err;
+  ASSERT_NE(o.out.find("(NEEDED)"), std::string::npos) << o.out;
+  EXPECT_EQ(o.out.find("Qt"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("libcsv"), std::string::npos) << o.out;
+}
+
+} // namespace
