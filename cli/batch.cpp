@@ -45,10 +45,13 @@ TOptionTexts RowOptions(const std::vector<std::string> &columns, const TRow &cel
   return options;
 }
 
-plan::TJson RowJson(const std::vector<std::string> &columns, const TRow &cells,
+// The row's line of output: "line", then the answer or the error.
+plan::TJson RowJson(int line, const std::vector<std::string> &columns, const TRow &cells,
                     const TOptionTexts &defaults) {
-  const auto failure = [](std::string message) {
-    return plan::TJson{{"error", std::move(message)}};
+  plan::TJson json = {{"line", line}};
+  const auto failure = [&json](std::string message) {
+    json["error"] = std::move(message);
+    return json;
   };
   if (cells.size() != columns.size()) {
     return failure("the row has " + std::to_string(cells.size()) + " cells, the header " +
@@ -63,7 +66,8 @@ plan::TJson RowJson(const std::vector<std::string> &columns, const TRow &cells,
   const TAnswer answer = Answer(request, request.Separator.value_or('.'));
   if (!answer.Plan)
     return failure(answer.Error);
-  return plan::PlanJson(*answer.Plan);
+  plan::AddPlanJson(*answer.Plan, json);
+  return json;
 }
 
 // Where the physical line that begins at start ends: after its CR LF, LF or
@@ -149,7 +153,7 @@ private:
       columns_ = HeaderColumns(cells);
       return;
     }
-    Emit(line, RowJson(*columns_, cells, defaults_));
+    Emit(RowJson(line, *columns_, cells, defaults_));
   }
 
   // The row in progress cannot be read: it is reported, and reading starts
@@ -163,16 +167,15 @@ private:
     Start();
     if (!columns_)
       throw UsageError("the batch's header row is not CSV: " + why);
-    Emit(line, {{"error", "the row is not CSV: " + why}});
+    Emit({{"line", line}, {"error", "the row is not CSV: " + why}});
   }
 
-  void Emit(int line, const plan::TJson &body) {
-    plan::TJson json = {{"line", line}};
-    json.update(body);
+  void Emit(const plan::TJson &json) {
     if (json.contains("error"))
       result_.AnyRowFailed = true;
     // The whole line is made before any of it is written.
-    result_.Out += plan::DumpJson(json) + "\n";
+    result_.Out += plan::DumpJson(json);
+    result_.Out += '\n';
   }
 
   void Start() { csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI); }

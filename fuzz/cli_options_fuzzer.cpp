@@ -1,7 +1,8 @@
 // The command line's options from any arguments (separated by NUL bytes;
 // after two NULs, standard input): no crash, no hang, and the exit status
 // always matches the output: 2 and 1 leave standard output empty (outside a
-// batch), 0 leaves standard error empty, a batch writes whole rows only.
+// batch), 0 leaves standard error empty and writes the answer, a batch writes
+// whole rows only.
 
 #include <sstream>
 #include <string>
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (r.Status == 2)
     fuzz::Require(r.Out.empty() && r.Err.starts_with("record-calculator: "), shown);
   if (r.Status == 0)
-    fuzz::Require(r.Err.empty() && !r.Out.empty(), shown);
+    fuzz::Require(r.Err.empty() && (batch || !r.Out.empty()), shown); // a batch may have no rows
   const bool helpOrVersion =
       r.Out.starts_with("Usage: ") || r.Out.starts_with("record-calculator (");
   if (batch && !helpOrVersion && r.Status != 2) {

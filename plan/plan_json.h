@@ -15,6 +15,9 @@ using TJson = nlohmann::ordered_json;
 
 TJson PlanJson(const TPlan &plan);
 
+// The same members added to an object that may hold members before them.
+void AddPlanJson(const TPlan &plan, TJson &object);
+
 // One line of JSON: UTF-8 kept as it is, bytes that are not UTF-8 replaced.
 std::string DumpJson(const TJson &json);
 

@@ -5,6 +5,11 @@ namespace plan {
 
 TJson PlanJson(const TPlan &plan) {
   TJson json = TJson::object();
+  AddPlanJson(plan, json);
+  return json;
+}
+
+void AddPlanJson(const TPlan &plan, TJson &json) {
   const calc::TStorageResult &storage = plan.Storage;
   if (plan.Target == calc::ctRecordTime) {
     json["days"] = storage.DaysText;
@@ -22,7 +27,6 @@ TJson PlanJson(const TPlan &plan) {
                        {"ips", camera.Ips}});
   }
   json["cameras"] = std::move(cameras);
-  return json;
 }
 
 std::string DumpJson(const TJson &json) {

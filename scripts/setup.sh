@@ -18,6 +18,9 @@ packages=(
   valgrind
   # The command line: its options, JSON and CSV, each a Debian library.
   libcli11-dev nlohmann-json3-dev libcsv-dev
+  # The command line's test of the locale's decimal separator compiles
+  # de_DE and fr_CH with localedef from these sources.
+  locales
   # The plan leaves the window: PDF read back (pdftotext, pdffonts), the X
   # clipboard read back (xclip), printing through a real print server.
   poppler-utils xclip cups printer-driver-cups-pdf

@@ -108,6 +108,34 @@ TEST(CliProcess, TextFormatTakesTheLocalesSeparator) {
   }
 }
 
+// A locale compiled for the test alone (localedef, from the locales
+// package's sources), so the test does not depend on the machine's own.
+TEST(CliProcess, TextFormatTakesACompiledLocalesSeparator) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("record-calculator-locales-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  // glibc's separators, which are not always Qt's: fr_CH writes a full stop.
+  const std::pair<const char *, const char *> cases[] = {{"de_DE", "108 GB(s) [+/- 5,4 GB(s)]"},
+                                                         {"fr_CH", "108 GB(s) [+/- 5.4 GB(s)]"}};
+  for (const auto &[locale, answer] : cases) {
+    SCOPED_TRACE(locale);
+    const std::string name = std::string(locale) + ".UTF-8";
+    const Outcome compiled =
+        RunProgram("localedef", {"-i", locale, "-f", "UTF-8", (dir / name).string()});
+    ASSERT_EQ(compiled.status, 0) << compiled.err;
+    const std::string typed = std::string(answer).find(',') != std::string::npos ? "1,5" : "1.5";
+    const Outcome o = RunProgram(RC_CLI_PROGRAM, {"--days=" + typed}, "",
+                                 "LOCPATH=" + Quoted(dir.string()) + " LC_ALL=" + name);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find(answer), std::string::npos) << o.out;
+    // JSON keeps the full stop whatever the locale.
+    const Outcome json = RunProgram(RC_CLI_PROGRAM, {"--days=1.5", "--format=json"}, "",
+                                    "LOCPATH=" + Quoted(dir.string()) + " LC_ALL=" + name);
+    EXPECT_NE(json.out.find(R"("margin_gb":"5.4")"), std::string::npos) << json.out;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(CliProcess, NeedsNoQt) {
   const Outcome o = RunProgram(RC_READELF, {"-d", RC_CLI_PROGRAM});
   ASSERT_EQ(o.status, 0) << o.err;
