@@ -430,11 +430,13 @@ private slots:
     QCOMPARE(window->objectName(), QString("Calculator"));
     QCOMPARE(window->windowTitle(), QString("TAMSA Record Calculator V1.03"));
     QCOMPARE(window->centralWidget()->size(), QSize(802, 552));
+    // "Plan" (a menu, test_plan_menu.cpp), then "About", an item of its own.
     const QList<QAction *> items = window->menuBar()->actions();
-    QCOMPARE(items.size(), 1);
-    QCOMPARE(items.front(), window->About1);
-    QCOMPARE(items.front()->text(), QString("About"));
-    QVERIFY(!items.front()->menu());
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.front()->menu(), window->Plan1);
+    QCOMPARE(items.back(), window->About1);
+    QCOMPARE(items.back()->text(), QString("About"));
+    QVERIFY(!items.back()->menu());
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   }
