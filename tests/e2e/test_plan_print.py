@@ -29,7 +29,12 @@ class PrintPlan(PlanTestCase):
         self.server.start()
         # After the program has ended (clean-ups run last first).
         self.addCleanup(self.server.stop)
-        self.program_env = self.server.env()
+        # A user whose paper is A4, the printer's default paper too: the
+        # printed page comes out on the printer's default paper, so under a
+        # Letter locale the saved page is Letter and the printed one A4
+        # (with the same text).
+        locale = "en_GB.UTF-8"
+        self.program_env = dict(self.server.env(), LC_ALL=locale, LC_PAPER=locale, LANG=locale)
         super().setUp()
         self.folder = tempfile.mkdtemp(prefix="rc-plan-print-")
         self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
@@ -68,6 +73,7 @@ class PrintPlan(PlanTestCase):
         self.assertEqual(pdf_text(printed[0]), pdf_text(saved))
         printed_info, saved_info = pdf_info(printed[0]), pdf_info(saved)
         self.assertEqual(printed_info["Pages"], "1")
+        self.assertEqual(saved_info["Page size"], "595 x 842 pts (A4)")
         self.assertEqual(printed_info["Page size"], saved_info["Page size"])
 
 
