@@ -1,35 +1,52 @@
 #include "ui/plan_print.h"
 
-#include <QPageLayout>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "calc/errors.h"
 #include "plan/plan.h"
 #include "ui/plan_page.h"
 #include "ui/plan_paper.h"
+#include "ui/print_module.h"
+
+namespace {
+
+// The print module: installed in its folder of the library directory, and
+// in the build tree at the same place relative to the programs (the window
+// tests run one folder deeper).
+TPrintFunction LoadPrintModule() {
+  static TPrintFunction print = nullptr;
+  if (print)
+    return print;
+  QString errors;
+  const QDir programs(QCoreApplication::applicationDirPath());
+  for (const QString &folder : {programs.filePath(QStringLiteral(RC_PRINT_MODULE_DIR)),
+                                programs.filePath(QStringLiteral("../" RC_PRINT_MODULE_DIR))}) {
+    QLibrary module(QDir(folder).filePath(QStringLiteral("record-calculator-print")));
+    print = reinterpret_cast<TPrintFunction>(module.resolve(kPrintFunctionName));
+    if (print)
+      return print;
+    errors = module.errorString();
+  }
+  throw calc::Exception("Printing is not available: " + errors.toStdString());
+}
+
+void PaintPlan(QPainter &painter, const QRectF &area, const void *plan) {
+  PaintPlanPage(painter, area, *static_cast<const plan::TPlan *>(plan));
+}
+
+} // namespace
 
 void PrintPlan(QWidget *parent, const plan::TPlan &plan) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Storage plan ") + QString::fromStdString(plan.Date));
-  printer.setCreator(QString::fromStdString(plan.Program + " " + plan.Version));
-  printer.setPageLayout(QPageLayout(QPageSize(UserPaper()), QPageLayout::Portrait,
-                                    QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
-  QPrintDialog dialog(&printer, parent);
-  dialog.setObjectName(QStringLiteral("PrintPlanDialog"));
-  dialog.setWindowTitle(QStringLiteral("Print Plan"));
-  // One page: no page range to choose.
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  if (dialog.exec() != QDialog::Accepted)
-    return;
-  QPainter painter;
-  if (!painter.begin(&printer))
-    throw calc::Exception("The printer cannot print the plan");
-  PaintPlanPage(
-      painter,
-      QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
-      plan);
-  if (!painter.end())
+  const TPrintFunction print = LoadPrintModule();
+  TPrintJob job;
+  job.DocumentName = QStringLiteral("Storage plan ") + QString::fromStdString(plan.Date);
+  job.Creator = QString::fromStdString(plan.Program + " V" + plan.Version);
+  job.Paper = UserPaper();
+  job.Paint = PaintPlan;
+  job.Context = &plan;
+  if (print(parent, job) == TPrintOutcome::Failed)
     throw calc::Exception("The printer cannot print the plan");
 }

@@ -3,7 +3,8 @@
 // printer, laid out as in the PDF (plan_page.h). Without a print server the
 // dialog still offers printing to a PDF file.
 //
-// Qt's print support is a library of its own; only this file uses it.
+// Qt's print support is loaded with the print module (print_module.h) the
+// first time the user prints.
 
 class QWidget;
 

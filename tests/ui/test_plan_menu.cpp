@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -46,6 +47,11 @@ QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
 // Runs the strokes, closing the dialog they may open with Esc; returns the
 // classes of the modal windows seen.
 QStringList RunCommand(QWidget *window, const QString &strokes) {
+  // A window manager gives the window its activation back when a dialog
+  // closes; the offscreen platform has none.
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window))
+    return {QStringLiteral("the window is not active")};
   ModalScript script({PressEscape});
   PressKeys(window, strokes);
   QTest::qWait(50);
@@ -62,6 +68,19 @@ class PlanMenuTest : public MainWindowFixture {
   Q_OBJECT
 
 private slots:
+  // First: no other test function has printed yet.
+  void printSupportLoadsOnlyWhenPrinting() {
+    const auto loaded = [] {
+      QFile maps("/proc/self/maps");
+      return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+    };
+    QVERIFY(!loaded());
+    QCOMPARE(RunCommand(window.get(), "Ctrl+S"), QStringList({"QFileDialog"}));
+    QVERIFY(!loaded());
+    QCOMPARE(RunCommand(window.get(), "Ctrl+P").size(), 1);
+    QVERIFY(loaded());
+  }
+
   void menuBeforeAbout() {
     const QList<QAction *> items = window->MainMenu1->actions();
     QCOMPARE(items.size(), 2);
