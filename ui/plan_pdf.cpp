@@ -71,7 +71,11 @@ void SavePlanAsPdf(QWidget *parent, const plan::TPlan &plan) {
   // Qt's own dialog: the same on every desktop, and it asks before it
   // replaces a file.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+  const int answer = dialog.exec();
+  // When the dialog closes right after its own question (replace the file?),
+  // the window manager may leave no window with the keyboard: give it back.
+  parent->activateWindow();
+  if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return;
   WritePlanPdf(dialog.selectedFiles().constFirst(), plan);
 }

@@ -44,12 +44,15 @@ class Windows(ProgramTestCase):
 
     def open_about(self, by_keys=False):
         if by_keys:
-            # Alt alone takes the keyboard to the menu bar; Enter chooses.
+            # Alt alone takes the keyboard to the menu bar's first menu,
+            # "Plan"; Right goes on to "About"; Enter chooses.
+            def focused(name):
+                return has_state(self.program.control(name, Role.MENU_ITEM,
+                                                      within=self.program.app), State.FOCUSED)
             press("alt")
-            self.assertEventually(
-                lambda: has_state(self.program.control("About", Role.MENU_ITEM,
-                                                       within=self.program.app),
-                                  State.FOCUSED), True)
+            self.assertEventually(lambda: focused("Plan"), True)
+            press("Right")
+            self.assertEventually(lambda: focused("About"), True)
             press("Return")
         else:
             self.program.choose_about()
