@@ -1,5 +1,8 @@
 #include "ui/Unit1.h"
 
+#include <stdexcept>
+#include <string>
+
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -8,11 +11,11 @@
 #include "ui/Unit2.h"
 #include "ui/drop_down_list.h"
 #include "ui/field_events.h"
+#include "ui/fixed_colours.h"
 #include "ui/form_extras.h"
 #include "ui/handler_guard.h"
 #include "ui/indicator_style.h"
 #include "ui/label_caption.h"
-#include "ui/starting_colours.h"
 #include "ui/text_colour.h"
 #include "ui/window_placement.h"
 
@@ -36,7 +39,11 @@ constexpr int kPresetMode = 2; // INTERLEAVED
 
 TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
   setupUi(this);
-  SetStartingColours(*this);
+  // The colours of the starting target and of no alarm, from the code that
+  // changes them later.
+  SetFixedColours(*this);
+  ShowTargetFields(RB_Time->isChecked());
+  ApplyAlarmHighlight();
   ApplyFormExtras(this);
   SetClientSize(kClientWidth, kClientHeight);
   ReadRegionalSettings();
@@ -121,6 +128,19 @@ void TCalculator::MakeCameraRows(int count) {
     ConnectCameraRow(i);
     madeRows_ = i + 1;
   }
+}
+
+QList<TCalculator::TCameraRow> TCalculator::CameraRows() const {
+  QList<TCameraRow> rows;
+  for (int i = 0; i < madeRows_; ++i)
+    rows.append({CamLabels[i], CamModeBoxes[i], CamAlarmBoxes[i], CamRateEdits[i]});
+  return rows;
+}
+
+TCalculator::TCameraRow TCalculator::CameraRow(int row) const {
+  if (row < 0 || row >= madeRows_)
+    throw std::out_of_range("camera row " + std::to_string(row + 1) + " is not made yet");
+  return {CamLabels[row], CamModeBoxes[row], CamAlarmBoxes[row], CamRateEdits[row]};
 }
 
 void TCalculator::CBox_CAMChange() {
