@@ -40,10 +40,11 @@ constexpr int kPresetMode = 2; // INTERLEAVED
 TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
   setupUi(this);
   // The colours of the starting target and of no alarm, from the code that
-  // changes them later.
+  // changes them later; the labels of the settings not in use keep the
+  // window text until a highlight turns them black.
   SetFixedColours(*this);
   ShowTargetFields(RB_Time->isChecked());
-  ApplyAlarmHighlight();
+  MarkSettingsInUse();
   ApplyFormExtras(this);
   SetClientSize(kClientWidth, kClientHeight);
   ReadRegionalSettings();
@@ -170,14 +171,22 @@ void TCalculator::C_CBoxArrayClick() {
 
 // Red marks the pair of settings the calculation will use: the alarm record
 // rate and quality while any camera's alarm is active, else the normal ones.
+void TCalculator::MarkSettingsInUse() {
+  for (QLabel *label : SettingLabels(AlarmCount > 0))
+    SetTextColour(label, text_colour::kRed);
+}
+
+// The other pair turns the fixed black.
 void TCalculator::ApplyAlarmHighlight() {
-  const bool alarm = AlarmCount > 0;
-  const QColor normalColour = alarm ? text_colour::kBlack : text_colour::kRed;
-  const QColor alarmColour = alarm ? text_colour::kRed : text_colour::kBlack;
-  for (QLabel *label : {GLabel6, GLabel7, GLabelB})
-    SetTextColour(label, normalColour);
-  for (QLabel *label : {GLabel8, GLabel9, GLabelC})
-    SetTextColour(label, alarmColour);
+  MarkSettingsInUse();
+  for (QLabel *label : SettingLabels(AlarmCount == 0))
+    SetTextColour(label, text_colour::kBlack);
+}
+
+std::array<QLabel *, 3> TCalculator::SettingLabels(bool alarm) const {
+  if (alarm)
+    return {GLabel8, GLabel9, GLabelC};
+  return {GLabel6, GLabel7, GLabelB};
 }
 
 void TCalculator::About1Click() {

@@ -96,7 +96,13 @@ private:
   void MakeCameraRows(int count);
   // Connects the handlers of one camera row (Unit1_handlers.cpp).
   void ConnectCameraRow(int row);
+  // The labels of the rate and quality settings the calculation uses turn
+  // red (MarkSettingsInUse); ApplyAlarmHighlight also turns the other pair
+  // black.
+  void MarkSettingsInUse();
   void ApplyAlarmHighlight();
+  // The rate, quality and "IPS" labels of the alarm or the normal settings.
+  std::array<QLabel *, 3> SettingLabels(bool alarm) const;
   // The input and output fields of the target, their colours and which of
   // the hour field and list shows (the record-time and disk-size switch).
   void ShowTargetFields(bool recordTime);

@@ -93,8 +93,8 @@ class ExtendedFormat(Settings):
             with open("/proc/%d/maps" % self.program.process.pid) as maps:
                 mapped = maps.read()
             for library in self.preload.split(":"):
-                self.assertIn(os.path.realpath(library), mapped,
-                              "the program did not load %s" % library)
+                self.assertTrue(os.path.realpath(library) in mapped,
+                                "the program did not load %s" % library)
         # 1134 GB at 840 kB/s: exactly 375 h, 15 days 15 hours; margin 18.75:
         # divided by the double just above 0.1 it lies just below 187.5 in
         # extended precision (-> 18.7), but rounds to 187.5 in a double, and
