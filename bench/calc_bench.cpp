@@ -17,7 +17,7 @@
 
 #if RC_EXTENDED_X87
 #define RC_BENCH_PATH "x87"
-#elif RC_PORTABLE_UINT128 || !defined(__SIZEOF_INT128__)
+#elif !RC_NATIVE_UINT128
 #define RC_BENCH_PATH "soft-portable128"
 #else
 #define RC_BENCH_PATH "soft"

@@ -1,7 +1,7 @@
 #pragma once
 // An unsigned 128-bit integer from two 64-bit halves, for the integer model
 // of the extended format where the compiler has no unsigned __int128 (32-bit
-// processors), or where the build asks for it (RC_PORTABLE_UINT128). Products
+// processors) or where the build asks for it (calc/CMakeLists.txt). Products
 // are formed from 32-bit pieces and quotients from 64-by-32-bit divisions, so
 // nothing wider than 64 bits is needed. Only what the model uses is here:
 // shifts by 0 to 127 bits, + and - modulo 2^128, the low 128 bits of a

@@ -20,9 +20,9 @@ namespace calc {
 
 namespace soft_extended_detail {
 
-// The compiler's 128-bit integer where it has one, else one of our own (also
-// when the build asks for it, so that both are tested on one machine).
-#if defined(__SIZEOF_INT128__) && !RC_PORTABLE_UINT128
+// The compiler's 128-bit integer or one of our own, as the build chose
+// (calc/CMakeLists.txt).
+#if RC_NATIVE_UINT128
 __extension__ typedef unsigned __int128 U128;
 constexpr U128 Product(std::uint64_t a, std::uint64_t b) { return U128{a} * b; }
 // high * 2^64 divided by divisor.

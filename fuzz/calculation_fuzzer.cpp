@@ -1,16 +1,16 @@
 // The whole calculation from any settings record, as the Calculate command
 // runs it: the disk size or days text is converted first, then every text is
 // produced or one of the calculation's errors is raised. The outcome is
-// checked against the reference rules (fuzz/reference_*.h), exactly: which
+// checked against the reference rules (tests/reference/), exactly: which
 // error, the rate plan, every storage text, the camera rate texts.
 
 #include <cfloat>
 #include <cmath>
 
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference_numbers.h"
-#include "fuzz/reference_plan.h"
-#include "fuzz/reference_texts.h"
+#include "tests/reference/reference_numbers.h"
+#include "tests/reference/reference_plan.h"
+#include "tests/reference/reference_texts.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ struct Expected {
   bool success = true;
   ErrorKind error{};
   std::string quoted;
-  fuzz::ReferenceStorage storage;
+  reference::ReferenceStorage storage;
 };
 
 Expected Fails(ErrorKind kind, std::string quoted = {}) {
@@ -107,7 +107,7 @@ std::optional<Expected> ReadInputField(const Input &in, calc::TRecordSettings &s
   if (s.Target == calc::ctRecordTime) {
     if (in.rawDisk)
       return std::nullopt;
-    const auto disk = fuzz::ReferenceParseInteger(in.diskText);
+    const auto disk = reference::ReferenceParseInteger(in.diskText);
     if (!disk)
       return Fails(ErrorKind::InvalidInteger, in.diskText);
     s.DiskSizeGB = *disk;
@@ -115,8 +115,9 @@ std::optional<Expected> ReadInputField(const Input &in, calc::TRecordSettings &s
   }
   if (in.rawDays)
     return std::nullopt;
-  const fuzz::FloatSyntax syntax = fuzz::ReferenceFloatSyntax(in.daysText, in.separator.Utf8());
-  if (syntax.valid && !fuzz::ReadInOneRounding(syntax)) {
+  const reference::FloatSyntax syntax =
+      reference::ReferenceFloatSyntax(in.daysText, in.separator.Utf8());
+  if (syntax.valid && !reference::ReadInOneRounding(syntax)) {
     // The rule's own roundings decide this value (more digits than 64 bits
     // hold, or a power of ten beyond 10^27); the parse_float target checks
     // ParseFloat against the exact value within them. Read as the command
@@ -128,9 +129,9 @@ std::optional<Expected> ReadInputField(const Input &in, calc::TRecordSettings &s
     return std::nullopt;
   }
   // The text fails when its value overflows the extended format.
-  if (!syntax.valid || std::isinf(fuzz::ReferenceFloatValue(syntax)))
+  if (!syntax.valid || std::isinf(reference::ReferenceFloatValue(syntax)))
     return Fails(ErrorKind::InvalidFloat, in.daysText);
-  s.Days = fuzz::ReferenceStoredDays(syntax);
+  s.Days = reference::ReferenceStoredDays(syntax);
   if (std::isinf(s.Days))
     return Fails(ErrorKind::Overflow);
   return std::nullopt;
@@ -138,7 +139,7 @@ std::optional<Expected> ReadInputField(const Input &in, calc::TRecordSettings &s
 
 // The outcome for settings whose input field has already been read.
 Expected ExpectCalculation(const calc::TRecordSettings &s, std::string_view separator,
-                           const fuzz::ReferencePlan &plan) {
+                           const reference::ReferencePlan &plan) {
   if (s.Target == calc::ctRecordTime && s.DiskSizeGB < 0)
     return Fails(ErrorKind::NegativeDisk, std::to_string(s.DiskSizeGB));
   if (s.Target != calc::ctRecordTime && s.Days < 0) {
@@ -146,21 +147,21 @@ Expected ExpectCalculation(const calc::TRecordSettings &s, std::string_view sepa
     // whose rounding the rule leaves to the calculation; the format_general
     // target checks those texts. No other text of the calculation gets there.
     const std::string days =
-        fuzz::ReferenceFormatIsExact(s.Days)
-            ? fuzz::ReferenceFormatGeneral(s.Days, separator)
+        reference::ReferenceFormatIsExact(s.Days)
+            ? reference::ReferenceFormatGeneral(s.Days, separator)
             : calc::FormatGeneral(s.Days, *calc::DecimalSeparator::FromUtf8(separator));
     return Fails(ErrorKind::NegativeDays, days);
   }
   Expected e;
-  e.storage = fuzz::ReferenceStorageTexts(s, plan.dataRate, separator);
+  e.storage = reference::ReferenceStorageTexts(s, plan.dataRate, separator);
   switch (e.storage.error) {
-  case fuzz::ReferenceError::None:
+  case reference::ReferenceError::None:
     return e;
-  case fuzz::ReferenceError::ZeroDivide:
+  case reference::ReferenceError::ZeroDivide:
     return Fails(ErrorKind::ZeroDivide);
-  case fuzz::ReferenceError::InvalidOp:
+  case reference::ReferenceError::InvalidOp:
     return Fails(ErrorKind::InvalidOp);
-  case fuzz::ReferenceError::Overflow:
+  case reference::ReferenceError::Overflow:
     return Fails(ErrorKind::Overflow);
   }
   return e;
@@ -181,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   // The settings as the calculation sees them after the field's conversion.
   calc::TRecordSettings s = in.settings;
-  const fuzz::ReferencePlan plan = fuzz::ReferenceRatePlan(s);
+  const reference::ReferencePlan plan = reference::ReferenceRatePlan(s);
   const std::optional<Expected> refused = ReadInputField(in, s);
   const Expected expected = refused ? *refused : ExpectCalculation(s, in.separator.Utf8(), plan);
 
@@ -212,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
           [&] { return context() + ": rate plan"; });
 
   const calc::TStorageResult &texts = result.Storage;
-  const fuzz::ReferenceStorage &want = expected.storage;
+  const reference::ReferenceStorage &want = expected.storage;
   Require(texts.DaysText == want.daysText && texts.HoursText == want.hoursText &&
               texts.DiskText == want.diskText && texts.DiskLabel == want.diskLabel &&
               texts.HoursLabel == want.hoursLabel,
@@ -223,13 +224,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                    want.diskText + "' '" + want.diskLabel + "' '" + want.hoursLabel + "'";
           });
 
-  const std::vector<double> rates = fuzz::ReferenceCameraRates(s, plan);
+  const std::vector<double> rates = reference::ReferenceCameraRates(s, plan);
   Require(result.CameraRateTexts.size() == rates.size(),
           [&] { return context() + ": number of camera rates"; });
   for (size_t i = 0; i < rates.size(); ++i) {
     const std::string &text = result.CameraRateTexts[i];
-    const std::string expectedText = fuzz::ReferenceFormatGeneral(
-        *fuzz::ReferenceRoundToDigits(rates[i], -2), in.separator.Utf8());
+    const std::string expectedText = reference::ReferenceFormatGeneral(
+        *reference::ReferenceRoundToDigits(rates[i], -2), in.separator.Utf8());
     Require(text == expectedText, [&] {
       return context() + ": camera " + std::to_string(i + 1) + " rate '" + text + "', expected '" +
              expectedText + "'";

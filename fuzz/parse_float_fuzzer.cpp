@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference_numbers.h"
+#include "tests/reference/reference_numbers.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ Outcome Parse(std::string_view text, calc::DecimalSeparator separator) {
 
 // The days value is built from the digits as one integer scaled by a power of
 // ten; each step rounds in extended precision. Allow for those roundings.
-long double Tolerance(const fuzz::FloatSyntax &syntax) {
+long double Tolerance(const reference::FloatSyntax &syntax) {
   return 2e-16L + 2e-19L * static_cast<long double>(syntax.digits.size());
 }
 
@@ -76,7 +76,7 @@ void CheckStoredDays(std::string_view text, calc::Extended extended, long double
 
 Outcome CheckParseFloat(std::string_view text, calc::DecimalSeparator separator) {
   const Outcome o = Parse(text, separator);
-  const fuzz::FloatSyntax syntax = fuzz::ReferenceFloatSyntax(text, separator.Utf8());
+  const reference::FloatSyntax syntax = reference::ReferenceFloatSyntax(text, separator.Utf8());
   const auto shown = [&](const char *what) {
     return "'" + fuzz::Printable(text) + "' (separator '" + fuzz::Printable(separator.Utf8()) +
            "') " + what;
@@ -86,15 +86,15 @@ Outcome CheckParseFloat(std::string_view text, calc::DecimalSeparator separator)
     fuzz::Require(!o.read, [&] { return shown("does not follow the grammar but reads"); });
   } else {
     const long double tolerance = Tolerance(syntax);
-    const Range mantissa = RangeOf(fuzz::ReferenceMantissa(syntax, -100), tolerance);
-    const Range value = RangeOf(std::fabs(fuzz::ReferenceFloatValue(syntax, -100)), tolerance);
+    const Range mantissa = RangeOf(reference::ReferenceMantissa(syntax, -100), tolerance);
+    const Range value = RangeOf(std::fabs(reference::ReferenceFloatValue(syntax, -100)), tolerance);
     const bool mustFail = mantissa == Range::Beyond || value == Range::Beyond;
     const bool mayFail = mustFail || mantissa == Range::Border || value == Range::Border;
     if (o.read) {
       fuzz::Require(!mustFail, [&] { return shown("overflows the extended range but reads"); });
       fuzz::Require(std::signbit(o.value) == syntax.negative,
                     [&] { return shown("reads with the wrong sign"); });
-      const long double reference = fuzz::ReferenceFloatValue(syntax);
+      const long double reference = reference::ReferenceFloatValue(syntax);
       // Values too small to matter may come out as 0 (the scaling power of ten
       // overflows); they are 0 as doubles anyway.
       const bool tiny = std::fabs(reference) < 1e-800L;

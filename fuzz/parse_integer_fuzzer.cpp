@@ -2,7 +2,7 @@
 // grammar, and FormatInteger read back through ParseInteger.
 
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference_numbers.h"
+#include "tests/reference/reference_numbers.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ void CheckParse(std::string_view text) {
   std::int32_t value = 0;
   fuzz::Error error{};
   const bool read = fuzz::Run([&] { value = calc::ParseInteger(text); }, error);
-  const std::optional<std::int32_t> expected = fuzz::ReferenceParseInteger(text);
+  const std::optional<std::int32_t> expected = reference::ReferenceParseInteger(text);
   const auto shown = [&] { return "'" + fuzz::Printable(text) + "'"; };
   if (expected) {
     fuzz::Require(read, [&] {

@@ -18,9 +18,5 @@ if(RC_BUILD_CLI)
   list(APPEND RC_FUZZ_TARGETS ${RC_FUZZ_CLI_TARGETS})
 endif()
 set(RC_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(RC_FUZZ_SUPPORT_SOURCES
-  ${RC_FUZZ_DIR}/fuzz_support.cpp
-  ${RC_FUZZ_DIR}/reference_numbers.cpp
-  ${RC_FUZZ_DIR}/reference_plan.cpp
-  ${RC_FUZZ_DIR}/reference_texts.cpp
-)
+set(RC_FUZZ_SUPPORT_SOURCES ${RC_FUZZ_DIR}/fuzz_support.cpp)
+include(${PROJECT_SOURCE_DIR}/tests/reference/reference.cmake)

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb
   fonts-urw-base35 fonts-liberation2 fontconfig
   desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-14-dev clang-format
@@ -38,7 +38,7 @@ if [ "$(dpkg --print-architecture)" != arm64 ]; then
   packages+=(
     g++-aarch64-linux-gnu qemu-user
     qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 libxcb1-dev:arm64
-    libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
+    libgtest-dev:arm64
     # The command line's CSV library (CLI11 and nlohmann-json are headers).
     libcsv-dev:arm64
   )

@@ -2,9 +2,11 @@
 # Sets up a fresh machine, then builds the calculator in one build directory
 # per configuration (the presets of CMakePresets.json, each in build/<name>;
 # each section below says what its build holds and which of its tests run)
-# and runs them. Every build treats compiler warnings as errors, and every
-# ctest call fails when it finds no test. The calculation's texts must be the
-# same in every build.
+# and runs them. The preset builds (o0, o2, sanitize, soft, arm64) treat
+# compiler warnings as errors; the cross builds of scripts/ci/architectures.sh
+# and the Debian package builds do not, as Debian's own builders would not.
+# Every ctest call fails when it finds no test. The calculation's texts must
+# be the same in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,5 +1,8 @@
 #include "ui/Unit1.h"
 
+#include <stdexcept>
+#include <string>
+
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -8,12 +11,12 @@
 #include "ui/Unit2.h"
 #include "ui/drop_down_list.h"
 #include "ui/field_events.h"
+#include "ui/fixed_colours.h"
 #include "ui/form_extras.h"
 #include "ui/handler_guard.h"
 #include "ui/indicator_style.h"
 #include "ui/label_caption.h"
 #include "ui/plan_menu.h"
-#include "ui/starting_colours.h"
 #include "ui/text_colour.h"
 #include "ui/window_placement.h"
 
@@ -38,7 +41,12 @@ constexpr int kPresetMode = 2; // INTERLEAVED
 TCalculator::TCalculator(QWidget *parent) : QMainWindow(parent) {
   setupUi(this);
   AddPlanMenu(*this);
-  SetStartingColours(*this);
+  // The colours of the starting target and of no alarm, from the code that
+  // changes them later; the labels of the settings not in use keep the
+  // window text until a highlight turns them black.
+  SetFixedColours(*this);
+  ShowTargetFields(RB_Time->isChecked());
+  MarkSettingsInUse();
   ApplyFormExtras(this);
   SetClientSize(kClientWidth, kClientHeight);
   ReadRegionalSettings();
@@ -125,6 +133,19 @@ void TCalculator::MakeCameraRows(int count) {
   }
 }
 
+QList<TCalculator::TCameraRow> TCalculator::CameraRows() const {
+  QList<TCameraRow> rows;
+  for (int i = 0; i < madeRows_; ++i)
+    rows.append({CamLabels[i], CamModeBoxes[i], CamAlarmBoxes[i], CamRateEdits[i]});
+  return rows;
+}
+
+TCalculator::TCameraRow TCalculator::CameraRow(int row) const {
+  if (row < 0 || row >= madeRows_)
+    throw std::out_of_range("camera row " + std::to_string(row + 1) + " is not made yet");
+  return {CamLabels[row], CamModeBoxes[row], CamAlarmBoxes[row], CamRateEdits[row]};
+}
+
 void TCalculator::CBox_CAMChange() {
   const int count = CBox_CAM->currentIndex() + 1;
   MakeCameraRows(count);
@@ -152,14 +173,22 @@ void TCalculator::C_CBoxArrayClick() {
 
 // Red marks the pair of settings the calculation will use: the alarm record
 // rate and quality while any camera's alarm is active, else the normal ones.
+void TCalculator::MarkSettingsInUse() {
+  for (QLabel *label : SettingLabels(AlarmCount > 0))
+    SetTextColour(label, text_colour::kRed);
+}
+
+// The other pair turns the fixed black.
 void TCalculator::ApplyAlarmHighlight() {
-  const bool alarm = AlarmCount > 0;
-  const QColor normalColour = alarm ? text_colour::kBlack : text_colour::kRed;
-  const QColor alarmColour = alarm ? text_colour::kRed : text_colour::kBlack;
-  for (QLabel *label : {GLabel6, GLabel7, GLabelB})
-    SetTextColour(label, normalColour);
-  for (QLabel *label : {GLabel8, GLabel9, GLabelC})
-    SetTextColour(label, alarmColour);
+  MarkSettingsInUse();
+  for (QLabel *label : SettingLabels(AlarmCount == 0))
+    SetTextColour(label, text_colour::kBlack);
+}
+
+std::array<QLabel *, 3> TCalculator::SettingLabels(bool alarm) const {
+  if (alarm)
+    return {GLabel8, GLabel9, GLabelC};
+  return {GLabel6, GLabel7, GLabelB};
 }
 
 void TCalculator::About1Click() {

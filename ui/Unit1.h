@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMainWindow>
 
 #include "calc/calculation.h"
@@ -27,7 +28,8 @@ class QKeyEvent;
 class QMenu;
 
 // The controls of the form description are public members named as in the
-// form (GBox, CBox_CAM, Edit_HDD, ...), like the camera rows below.
+// form (GBox, CBox_CAM, Edit_HDD, ...); the camera rows are reached through
+// CameraRows().
 class TCalculator : public QMainWindow, public Ui::TCalculator {
   Q_OBJECT
 
@@ -37,14 +39,18 @@ public:
   explicit TCalculator(QWidget *parent = nullptr);
   ~TCalculator() override;
 
-  // One entry per camera row, index 0..15 (camera number index + 1). Owned
-  // by the window, placed in APanel. A row is made when the camera count
-  // first shows it; until then its entries are null (the row is hidden,
-  // unticked and empty).
-  std::array<QLabel *, kCameraRows> CamLabels{};
-  std::array<QComboBox *, kCameraRows> CamModeBoxes{};
-  std::array<QCheckBox *, kCameraRows> CamAlarmBoxes{};
-  std::array<QLineEdit *, kCameraRows> CamRateEdits{};
+  // The controls of one camera row, owned by the window, placed in APanel.
+  struct TCameraRow {
+    QLabel *Label;
+    QComboBox *ModeBox;
+    QCheckBox *AlarmBox;
+    QLineEdit *RateEdit;
+  };
+  // The rows made so far, CAM1 first. A row is made when the camera count
+  // first shows it; a row not made yet is hidden, unticked and empty.
+  QList<TCameraRow> CameraRows() const;
+  // Row `row` (0 for CAM1); std::out_of_range for a row not made yet.
+  TCameraRow CameraRow(int row) const;
   // Ticked alarm boxes among the visible rows.
   int AlarmCount = 0;
   // The "Plan" menu before "About" and its items (plan_menu.h).
@@ -102,7 +108,7 @@ public:
   // items run it.
   TCalculated CalculateAndShow();
   // The decimal separator numbers are read and written with.
-  calc::DecimalSeparator DecimalSeparator() const { return decimalSeparator_; }
+  calc::DecimalSeparator CurrentDecimalSeparator() const { return decimalSeparator_; }
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -113,7 +119,16 @@ private:
   void MakeCameraRows(int count);
   // Connects the handlers of one camera row (Unit1_handlers.cpp).
   void ConnectCameraRow(int row);
+  // The labels of the rate and quality settings the calculation uses turn
+  // red (MarkSettingsInUse); ApplyAlarmHighlight also turns the other pair
+  // black.
+  void MarkSettingsInUse();
   void ApplyAlarmHighlight();
+  // The rate, quality and "IPS" labels of the alarm or the normal settings.
+  std::array<QLabel *, 3> SettingLabels(bool alarm) const;
+  // The input and output fields of the target, their colours and which of
+  // the hour field and list shows (the record-time and disk-size switch).
+  void ShowTargetFields(bool recordTime);
   void SetClientSize(int width, int height);
   void CentreOnScreen();
   // Connects every handler above to its control (Unit1_handlers.cpp).
@@ -129,6 +144,11 @@ private:
   // Calculate, then the plan of what it computed, made today.
   plan::TPlan CalculatePlan();
 
+  // One entry per camera row, index 0..15; null from madeRows_ on.
+  std::array<QLabel *, kCameraRows> CamLabels{};
+  std::array<QComboBox *, kCameraRows> CamModeBoxes{};
+  std::array<QCheckBox *, kCameraRows> CamAlarmBoxes{};
+  std::array<QLineEdit *, kCameraRows> CamRateEdits{};
   bool placed_ = false;
   int madeRows_ = 0;
   calc::DecimalSeparator decimalSeparator_;

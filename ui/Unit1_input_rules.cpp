@@ -46,25 +46,26 @@ void TCalculator::CheckBox1Click() {
 // Neither switch touches the margin labels or the camera rates: they keep
 // the previous calculation's results until the next one.
 void TCalculator::RB_HDDClick() {
-  Edit_HDD->setReadOnly(true);
-  Edit_Day->setReadOnly(false);
-  SetTextColour(Edit_HDD, text_colour::kRed);
-  SetTextColour(Edit_Day, text_colour::kPurple);
-  Edit_Hr->hide();
-  ComBox_Hr->show();
+  ShowTargetFields(false);
   Edit_Day->setText("1");
   Edit_Hr->setText("0");
 }
 
 void TCalculator::RB_TimeClick() {
-  Edit_HDD->setReadOnly(false);
-  Edit_Day->setReadOnly(true);
-  SetTextColour(Edit_HDD, text_colour::kPurple);
-  SetTextColour(Edit_Day, text_colour::kRed);
-  Edit_Hr->show();
-  ComBox_Hr->hide();
+  ShowTargetFields(true);
   Edit_HDD->setText("10");
   ComBox_Hr->setCurrentIndex(0);
+}
+
+// Record time: the disk size is typed (purple), days and hours are results
+// (red); disk size the other way round, with the hours chosen from a list.
+void TCalculator::ShowTargetFields(bool recordTime) {
+  Edit_HDD->setReadOnly(!recordTime);
+  Edit_Day->setReadOnly(recordTime);
+  SetTextColour(Edit_HDD, recordTime ? text_colour::kPurple : text_colour::kRed);
+  SetTextColour(Edit_Day, recordTime ? text_colour::kRed : text_colour::kPurple);
+  Edit_Hr->setVisible(recordTime);
+  ComBox_Hr->setVisible(!recordTime);
 }
 
 // Only the input field follows the typed-field rule; the output field stays

@@ -6,10 +6,10 @@
 #include <QLocale>
 
 #include "ui/Unit1.h"
-#include "ui/decimal_separator.h"
+#include "ui/regional_separator.h"
 
 void TCalculator::ReadRegionalSettings() {
-  decimalSeparator_ = DecimalSeparatorOf(QLocale::system());
+  decimalSeparator_ = SeparatorForLocale(QLocale::system());
 }
 
 void TCalculator::changeEvent(QEvent *event) {

@@ -11,8 +11,9 @@
 //
 // Upkeep: the images are Qt's (":/qt-project.org/styles/commonstyle/
 // images/toolbar-ext-h-*.png", in Qt 6.4). Should a later Qt rename or drop
-// them, the base style's icon is used as before; a window test compares the
-// two icons pixel for pixel and fails when they part.
+// them, the program falls back to the base style's icon (and loads every
+// plugin again); the window test that asks this style for the arrow over a
+// base style with another arrow fails then.
 
 #include <QProxyStyle>
 

@@ -1,6 +1,7 @@
 #include "ui/window_fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 namespace {
 
@@ -20,13 +21,11 @@ QString FormFamily(const QString &designed, bool (*installed)(const QString &fam
 }
 
 QString FormFamily(const QString &designed) {
-  // Asked once per family for the life of the program: the fonts installed
-  // are read once at start-up.
-  static const QString sansSerif = FormFamily(kSansSerifFamily, IsInstalled);
-  static const QString palatino = FormFamily(kPalatinoFamily, IsInstalled);
-  if (designed == kSansSerifFamily)
-    return sansSerif;
-  if (designed == kPalatinoFamily)
-    return palatino;
-  return designed;
+  // Each family is looked up once for the life of the program: the fonts
+  // installed are read once at start-up.
+  static QHash<QString, QString> chosen;
+  const auto known = chosen.constFind(designed);
+  if (known != chosen.cend())
+    return *known;
+  return chosen.insert(designed, FormFamily(designed, IsInstalled)).value();
 }

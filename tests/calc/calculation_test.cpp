@@ -49,43 +49,43 @@ TEST(CalculateTest, AllTextsOfOnePress) {
       {"fresh window",
        TRecordSettings{},
        '.',
-       {"0", "3.3", "", "GB(s)", "Hr(s) [+/- 0.2 Hr(s)]"},
+       {"0", "3.3", "", "GB(s)", "Hr(s) [+/- 0.2 Hr(s)]", "0.2"},
        {"30"},
        840},
       {"fresh window, disk size for 1 day",
        DiskSizeTarget(TRecordSettings{}, 1, 0),
        '.',
-       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"},
+       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)", "3.6"},
        {"30"},
        840},
       {"any other target is disk size",
        otherTarget,
        '.',
-       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"},
+       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)", "3.6"},
        {"30"},
        840},
       {"four cameras, CAM1 alarm-active",
        WithCameras("I---"),
        '.',
-       {"0", "1.7", "", "GB(s)", "Hr(s) [+/- 0.1 Hr(s)]"},
+       {"0", "1.7", "", "GB(s)", "Hr(s) [+/- 0.1 Hr(s)]", "0.1"},
        {"30", "10", "10", "10"},
        1680},
       {"four cameras, mixed modes",
        WithCameras("ID-N"),
        '.',
-       {"0", "1.7", "", "GB(s)", "Hr(s) [+/- 0.1 Hr(s)]"},
+       {"0", "1.7", "", "GB(s)", "Hr(s) [+/- 0.1 Hr(s)]", "0.1"},
        {"30", "15", "7.5", "7.5"},
        1680},
       {"four cameras, mixed modes, comma",
        WithCameras("ID-N"),
        ',',
-       {"0", "1,7", "", "GB(s)", "Hr(s) [+/- 0,1 Hr(s)]"},
+       {"0", "1,7", "", "GB(s)", "Hr(s) [+/- 0,1 Hr(s)]", "0,1"},
        {"30", "15", "7,5", "7,5"},
        1680},
       {"sixteen cameras, disk size, comma",
        DiskSizeTarget(WithCameras("----------------"), 30, 12),
        ',',
-       {"", "", "2213", "GB(s) [+/- 110,7 GB(s)]", "Hr(s)"},
+       {"", "", "2213", "GB(s) [+/- 110,7 GB(s)]", "Hr(s)", "110,7"},
        std::vector<std::string>(16, "1,87"),
        840},
       {"seven exclusive, 1134 GB",
@@ -96,19 +96,19 @@ TEST(CalculateTest, AllTextsOfOnePress) {
          return s;
        }(),
        '.',
-       {"13", "16.1", "", "GB(s)", "Hr(s) [+/- 16.4 Hr(s)]"},
+       {"13", "16.1", "", "GB(s)", "Hr(s) [+/- 16.4 Hr(s)]", "16.4"},
        std::vector<std::string>(7, "8.57"),
        960},
       {"days are not read for record time",
        negativeDaysUnread,
        '.',
-       {"0", "3.3", "", "GB(s)", "Hr(s) [+/- 0.2 Hr(s)]"},
+       {"0", "3.3", "", "GB(s)", "Hr(s) [+/- 0.2 Hr(s)]", "0.2"},
        {"30"},
        840},
       {"disk size is not read for disk size",
        negativeDiskUnread,
        '.',
-       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)"},
+       {"", "", "72", "GB(s) [+/- 3.6 GB(s)]", "Hr(s)", "3.6"},
        {"30"},
        840},
   };
@@ -126,6 +126,7 @@ TEST(CalculateTest, AllTextsOfOnePress) {
     EXPECT_EQ(r.Storage.DiskText, c.storage.DiskText);
     EXPECT_EQ(r.Storage.DiskLabel, c.storage.DiskLabel);
     EXPECT_EQ(r.Storage.HoursLabel, c.storage.HoursLabel);
+    EXPECT_EQ(r.Storage.MarginText, c.storage.MarginText);
     EXPECT_EQ(r.CameraRateTexts, c.rates);
     EXPECT_EQ(r.Plan.DataRate, c.dataRate);
   }
@@ -234,6 +235,7 @@ TEST(CalculateTest, AnErrorLeavesTheNextCalculationUnaffected) {
       EXPECT_EQ(after.Storage.DiskText, expected.Storage.DiskText);
       EXPECT_EQ(after.Storage.DiskLabel, expected.Storage.DiskLabel);
       EXPECT_EQ(after.Storage.HoursLabel, expected.Storage.HoursLabel);
+      EXPECT_EQ(after.Storage.MarginText, expected.Storage.MarginText);
       EXPECT_EQ(after.CameraRateTexts, expected.CameraRateTexts);
     }
   }

@@ -36,12 +36,6 @@ class Screenshot:
         pixels = sorted(self.pixels(), key=luminance)
         return pixels[len(pixels) // 2]
 
-    def save_ppm(self, path):
-        """For a person to look at: a binary PPM image."""
-        with open(path, "wb") as out:
-            out.write(b"P6 %d %d 255\n" % (self.width, self.height))
-            out.write(bytes(channel for pixel in self.pixels() for channel in pixel))
-
 
 def luminance(colour):
     """WCAG 2 relative luminance of an sRGB colour (0..255 channels)."""

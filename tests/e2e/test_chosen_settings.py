@@ -83,10 +83,18 @@ class ExtendedFormat(Settings):
     texts that differ in doubles show as the rules give them. (Elsewhere the
     integer model computes the extended format whatever the unit does.)"""
 
-    program_env = ({"LD_PRELOAD": os.environ["RC_DOUBLE_PRECISION_PRELOAD"]}
-                   if os.environ.get("RC_DOUBLE_PRECISION_PRELOAD") else None)
+    preload = os.environ.get("RC_DOUBLE_PRECISION_PRELOAD")
+    program_env = {"LD_PRELOAD": preload} if preload else None
 
     def test_texts_that_differ_in_doubles(self):
+        # The library must be in the program, or it proves nothing: the
+        # loader goes on without a preload library it cannot find.
+        if self.preload:
+            with open("/proc/%d/maps" % self.program.process.pid) as maps:
+                mapped = maps.read()
+            for library in self.preload.split(":"):
+                self.assertTrue(os.path.realpath(library) in mapped,
+                                "the program did not load %s" % library)
         # 1134 GB at 840 kB/s: exactly 375 h, 15 days 15 hours; margin 18.75:
         # divided by the double just above 0.1 it lies just below 187.5 in
         # extended precision (-> 18.7), but rounds to 187.5 in a double, and

@@ -127,7 +127,7 @@ std::vector<QLineEdit *> Monkey::TypingFields() {
   std::vector<QLineEdit *> fields{w.Edit_HDD, w.Edit_HDD, w.Edit_Day, w.Edit_Day, RateField(w)};
   if (w.Edit_Hr->isVisibleTo(&w))
     fields.push_back(w.Edit_Hr);
-  fields.push_back(w.CamRateEdits[Below(CamerasInUse(w))]);
+  fields.push_back(w.CameraRow(Below(CamerasInUse(w))).RateEdit);
   return fields;
 }
 
@@ -181,7 +181,7 @@ void Monkey::KeyOnList() {
 
 void Monkey::TickRow() {
   const int row = Below(CamerasInUse(w));
-  QCheckBox *box = w.CamAlarmBoxes[row];
+  QCheckBox *box = w.CameraRow(row).AlarmBox;
   const bool before = box->isChecked();
   record.Note(QString("click the alarm box of CAM%1").arg(row + 1));
   ClickThroughWindow(box);
@@ -303,7 +303,7 @@ void Monkey::MoveFocus() {
     return;
   }
   std::vector<QLineEdit *> fields{w.Edit_HDD, w.Edit_Day, RateField(w),
-                                  w.CamRateEdits[Below(CamerasInUse(w))]};
+                                  w.CameraRow(Below(CamerasInUse(w))).RateEdit};
   if (w.Edit_Hr->isVisibleTo(&w))
     fields.push_back(w.Edit_Hr);
   QLineEdit *field = Pick(fields);

@@ -66,8 +66,9 @@ calc::TRecordSettings SettingsOnScreen(const TCalculator &w, MonkeyRecord &recor
   s.AlarmRecordRate = number(w.CBox_RR);
   s.AlarmRecordQuality = meaning(w.CBox_RQ, w.CBox_RQ->currentText(), qualities);
   for (int i = 0; i < s.CameraCount && i < TCalculator::kCameraRows; ++i) {
-    s.Cameras[i].AlarmActive = w.CamAlarmBoxes[i]->isChecked();
-    s.Cameras[i].Mode = meaning(w.CamModeBoxes[i], w.CamModeBoxes[i]->currentText(), modes);
+    s.Cameras[i].AlarmActive = w.CameraRow(i).AlarmBox->isChecked();
+    s.Cameras[i].Mode =
+        meaning(w.CameraRow(i).ModeBox, w.CameraRow(i).ModeBox->currentText(), modes);
   }
   if (w.RB_Time->isChecked()) {
     s.Target = ctRecordTime;
@@ -96,30 +97,27 @@ void CheckWindow(const TCalculator &w, bool inputRefusing, MonkeyRecord &record)
   record.Expect(!QApplication::activePopupWidget(), "a popup is still open");
 
   const int count = CamerasInUse(w);
+  const QList<TCalculator::TCameraRow> rows = w.CameraRows();
+  // A row is made when a count first shows it (until then it is hidden,
+  // unticked and empty).
+  record.Expect(rows.size() >= count,
+                QString("%1 rows shown, %2 made").arg(count).arg(rows.size()));
   int ticked = 0;
-  for (int i = 0; i < TCalculator::kCameraRows; ++i) {
+  for (int i = 0; i < rows.size(); ++i) {
     const bool shown = i < count;
     const QString row = QString("row %1").arg(i + 1);
-    // A row is made when a count first shows it: until then it is hidden,
-    // unticked and empty by having no controls at all.
-    if (!w.CamLabels[i]) {
-      record.Expect(!shown, row + " is shown but was never made");
-      record.Expect(!w.CamModeBoxes[i] && !w.CamAlarmBoxes[i] && !w.CamRateEdits[i],
-                    row + " is made in part");
-      continue;
-    }
     for (QWidget *control :
-         {static_cast<QWidget *>(w.CamLabels[i]), static_cast<QWidget *>(w.CamModeBoxes[i]),
-          static_cast<QWidget *>(w.CamAlarmBoxes[i]), static_cast<QWidget *>(w.CamRateEdits[i])})
+         {static_cast<QWidget *>(rows[i].Label), static_cast<QWidget *>(rows[i].ModeBox),
+          static_cast<QWidget *>(rows[i].AlarmBox), static_cast<QWidget *>(rows[i].RateEdit)})
       record.Expect(control->isVisibleTo(&w) == shown,
                     row + (shown ? " is not shown whole" : " is not hidden whole"));
     if (!shown) {
-      record.Expect(!w.CamAlarmBoxes[i]->isChecked(), row + " is hidden but ticked");
-      record.Expect(w.CamRateEdits[i]->text().isEmpty(), row + " is hidden but shows a rate");
-    } else if (w.CamAlarmBoxes[i]->isChecked()) {
+      record.Expect(!rows[i].AlarmBox->isChecked(), row + " is hidden but ticked");
+      record.Expect(rows[i].RateEdit->text().isEmpty(), row + " is hidden but shows a rate");
+    } else if (rows[i].AlarmBox->isChecked()) {
       ++ticked;
     }
-    record.Expect(w.CamModeBoxes[i]->currentIndex() >= 0, row + " has no alarm record mode");
+    record.Expect(rows[i].ModeBox->currentIndex() >= 0, row + " has no alarm record mode");
   }
   record.Expect(w.AlarmCount == ticked,
                 QString("AlarmCount is %1 with %2 rows ticked").arg(w.AlarmCount).arg(ticked));
@@ -162,12 +160,11 @@ void CheckWindow(const TCalculator &w, bool inputRefusing, MonkeyRecord &record)
 void CheckSelectionHandler(const TCalculator &w, const QComboBox *box, int before,
                            MonkeyRecord &record) {
   if (box == w.CBox_CAM) {
-    for (int i = 0; i < TCalculator::kCameraRows; ++i) {
-      if (!w.CamAlarmBoxes[i])
-        continue; // not made yet: unticked and empty
-      record.Expect(!w.CamAlarmBoxes[i]->isChecked(),
+    const QList<TCalculator::TCameraRow> rows = w.CameraRows();
+    for (int i = 0; i < rows.size(); ++i) {
+      record.Expect(!rows[i].AlarmBox->isChecked(),
                     QString("row %1 still ticked after choosing a camera count").arg(i + 1));
-      record.Expect(w.CamRateEdits[i]->text().isEmpty(),
+      record.Expect(w.CameraRow(i).RateEdit->text().isEmpty(),
                     QString("row %1 kept its rate after choosing a camera count").arg(i + 1));
     }
   } else if (box == w.ComboBox7 && box->currentIndex() != before) {
@@ -318,17 +315,20 @@ void CheckCalculation(const TCalculator &w, const QStringList &before, const QSt
 
   const calc::TRecordSettings settings = SettingsOnScreen(w, record);
   const CalculateOutcome outcome = ExpectedCalculate(
-      settings, w.Edit_HDD->text(), w.Edit_Day->text(), w.DecimalSeparator().Utf8());
+      settings, w.Edit_HDD->text(), w.Edit_Day->text(), w.CurrentDecimalSeparator().Utf8());
   const QString &error = outcome.error;
   if (error.isEmpty())
     record.Count(settings.Target == calc::ctRecordTime ? "record time" : "disk size");
   else
     record.Count("error: " +
                  (error.startsWith('\'') ? error.mid(error.lastIndexOf("' is ") + 5) : error));
+  // Whatever the oracle expects, the window shows no message but one of the
+  // program's own.
+  for (const QString &message : shown)
+    record.Expect(IsKnownMessage(message), "the window showed an unknown message: " + message);
   if (!error.isEmpty()) {
     record.Expect(shown == QStringList{error},
                   QString("expected the error %1, shown: %2").arg(error, shown.join(" | ")));
-    record.Expect(IsKnownMessage(error), "an unknown error: " + error);
     for (int i = 0; i < before.size(); ++i)
       record.Expect(i == input || after[i] == before[i],
                     QString("a failed calculation changed text %1: %2 -> %3")

@@ -5,9 +5,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "fuzz/reference_numbers.h"
-#include "fuzz/reference_plan.h"
-#include "fuzz/reference_texts.h"
+#include "tests/reference/reference_numbers.h"
+#include "tests/reference/reference_plan.h"
+#include "tests/reference/reference_texts.h"
 #include "ui/error_display.h"
 
 namespace {
@@ -102,34 +102,36 @@ bool IsKnownMessage(const QString &shown) {
 CalculateOutcome ExpectedCalculate(calc::TRecordSettings s, const QString &diskText,
                                    const QString &daysText, std::string_view separator) {
   if (s.Target == calc::ctRecordTime) {
-    const auto disk = fuzz::ReferenceParseInteger(diskText.toStdString());
+    const auto disk = reference::ReferenceParseInteger(diskText.toStdString());
     if (!disk)
       return Fails("'" + diskText + "' is not a valid integer value");
     if (*disk < 0)
       return Fails(QString("'%1' is not a valid disk size: it must not be negative").arg(*disk));
     s.DiskSizeGB = *disk;
   } else {
-    const fuzz::FloatSyntax syntax = fuzz::ReferenceFloatSyntax(daysText.toStdString(), separator);
-    if (!syntax.valid || std::isinf(fuzz::ReferenceFloatValue(syntax)))
+    const reference::FloatSyntax syntax =
+        reference::ReferenceFloatSyntax(daysText.toStdString(), separator);
+    if (!syntax.valid || std::isinf(reference::ReferenceFloatValue(syntax)))
       return Fails("'" + daysText + "' is not a valid floating point value");
-    s.Days = fuzz::ReferenceStoredDays(syntax);
+    s.Days = reference::ReferenceStoredDays(syntax);
     if (std::isinf(s.Days))
       return Fails("Floating point overflow");
     if (s.Days < 0)
-      return Fails("'" + Text(fuzz::ReferenceFormatGeneral(s.Days, separator)) +
+      return Fails("'" + Text(reference::ReferenceFormatGeneral(s.Days, separator)) +
                    "' is not a valid number of days: it must not be negative");
   }
 
-  const fuzz::ReferencePlan plan = fuzz::ReferenceRatePlan(s);
-  const fuzz::ReferenceStorage storage = fuzz::ReferenceStorageTexts(s, plan.dataRate, separator);
+  const reference::ReferencePlan plan = reference::ReferenceRatePlan(s);
+  const reference::ReferenceStorage storage =
+      reference::ReferenceStorageTexts(s, plan.dataRate, separator);
   switch (storage.error) {
-  case fuzz::ReferenceError::None:
+  case reference::ReferenceError::None:
     break;
-  case fuzz::ReferenceError::ZeroDivide:
+  case reference::ReferenceError::ZeroDivide:
     return Fails("Floating point division by zero");
-  case fuzz::ReferenceError::InvalidOp:
+  case reference::ReferenceError::InvalidOp:
     return Fails("Invalid floating point operation");
-  case fuzz::ReferenceError::Overflow:
+  case reference::ReferenceError::Overflow:
     return Fails("Floating point overflow");
   }
   CalculateOutcome outcome{{},
@@ -139,8 +141,8 @@ CalculateOutcome ExpectedCalculate(calc::TRecordSettings s, const QString &diskT
                            Text(storage.diskLabel),
                            Text(storage.hoursLabel),
                            {}};
-  for (double rate : fuzz::ReferenceCameraRates(s, plan))
+  for (double rate : reference::ReferenceCameraRates(s, plan))
     outcome.rates << Text(
-        fuzz::ReferenceFormatGeneral(*fuzz::ReferenceRoundToDigits(rate, -2), separator));
+        reference::ReferenceFormatGeneral(*reference::ReferenceRoundToDigits(rate, -2), separator));
   return outcome;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the main window must show after a user's action: the edits of the
 // typed fields, and what "Calculate" shows for the settings on screen,
-// worked out by the second reading of the rules in fuzz/ (reference_*.h),
-// not by the calculation the window runs.
+// worked out by the second reading of the rules (tests/reference), not by
+// the calculation the window runs.
 
 #include <optional>
 

@@ -46,9 +46,8 @@ inline bool HasFocusOn(const TCalculator &w, const QWidget *field) {
 inline std::vector<QComboBox *> UsableLists(const TCalculator &w) {
   std::vector<QComboBox *> lists{w.ComboBox7, w.ComboBox5, w.ComboBox1, w.CBox_RR,  w.CBox_RQ,
                                  w.CBox_CAM,  w.ComboBox6, w.ComboBox4, w.ComBox_Hr};
-  for (QComboBox *box : w.CamModeBoxes)
-    if (box) // a row not made yet is hidden
-      lists.push_back(box);
+  for (const TCalculator::TCameraRow &row : w.CameraRows())
+    lists.push_back(row.ModeBox);
   std::vector<QComboBox *> usable;
   for (QComboBox *box : lists)
     if (box->isVisibleTo(&w) && box->isEnabled())

@@ -135,9 +135,9 @@ private:
       PressKey(&dialog, Qt::Key_Escape);
       PressKey(&dialog, Qt::Key_Return);
       seen.openAfterKeys = dialog.isVisible();
-      const bool ticked = window.CamAlarmBoxes[0]->isChecked();
-      ClickThroughWindow(window.CamAlarmBoxes[0]);
-      seen.mainTookClick = window.CamAlarmBoxes[0]->isChecked() != ticked;
+      const bool ticked = window.CameraRow(0).AlarmBox->isChecked();
+      ClickThroughWindow(window.CameraRow(0).AlarmBox);
+      seen.mainTookClick = window.CameraRow(0).AlarmBox->isChecked() != ticked;
       if (!moveTo.isNull())
         dialog.move(moveTo);
       dialog.close();

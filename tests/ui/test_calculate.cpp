@@ -24,7 +24,7 @@ private slots:
     QCOMPARE(window->Edit_Hr->text(), QString("3.3"));
     QCOMPARE(window->ALabel7->text(), QString("Hr(s) [+/- 0.2 Hr(s)]"));
     QCOMPARE(window->ALabel5->text(), QString("GB(s)"));
-    QCOMPARE(window->CamRateEdits[0]->text(), QString("30"));
+    QCOMPARE(window->CameraRow(0).RateEdit->text(), QString("30"));
     // The label grew to the right with its caption, its left edge kept.
     QCOMPARE(window->ALabel7->x(), 345);
     QCOMPARE(window->ALabel7->size(), window->ALabel7->sizeHint());
@@ -42,7 +42,7 @@ private slots:
     QCOMPARE(window->ALabel5->text(), QString("GB(s) [+/- 3.6 GB(s)]"));
     QCOMPARE(window->ALabel7->text(), QString("Hr(s)"));
     QCOMPARE(window->ALabel5->size(), window->ALabel5->sizeHint());
-    QCOMPARE(window->CamRateEdits[0]->text(), QString("30"));
+    QCOMPARE(window->CameraRow(0).RateEdit->text(), QString("30"));
   }
 
   void diskSizeWithTypedDaysAndChosenHours() {
@@ -62,14 +62,15 @@ private slots:
     QVERIFY(SetRow(*window, 3, true, "NORMAL"));
     QCOMPARE(window->AlarmCount, 3);
     QCOMPARE(PressCalculate(*window), 0);
-    const QStringList rates{window->CamRateEdits[0]->text(), window->CamRateEdits[1]->text(),
-                            window->CamRateEdits[2]->text(), window->CamRateEdits[3]->text()};
+    const QStringList rates{
+        window->CameraRow(0).RateEdit->text(), window->CameraRow(1).RateEdit->text(),
+        window->CameraRow(2).RateEdit->text(), window->CameraRow(3).RateEdit->text()};
     QCOMPARE(rates, QStringList({"30", "15", "7.5", "7.5"}));
     QCOMPARE(window->Edit_Day->text(), QString("0"));
     QCOMPARE(window->Edit_Hr->text(), QString("1.7"));
-    // Hidden rows (made or not yet) are not written.
-    for (int i = 4; i < TCalculator::kCameraRows; ++i)
-      QVERIFY(!window->CamRateEdits[i] || window->CamRateEdits[i]->text().isEmpty());
+    // Hidden rows are not written.
+    for (const TCalculator::TCameraRow &row : window->CameraRows().mid(4))
+      QVERIFY(row.RateEdit->text().isEmpty());
   }
 
   void settingsAreReadFromEveryList() {
@@ -83,7 +84,7 @@ private slots:
     QCOMPARE(window->Edit_Day->text(), QString("7"));
     QCOMPARE(window->Edit_Hr->text(), QString("8.3"));
     QCOMPARE(window->ALabel7->text(), QString("Hr(s) [+/- 8.8 Hr(s)]"));
-    QCOMPARE(window->CamRateEdits[0]->text(), QString("25"));
+    QCOMPARE(window->CameraRow(0).RateEdit->text(), QString("25"));
   }
 
   void alarmQualityBasicWidensTheMargin() {
@@ -171,11 +172,12 @@ private slots:
     else
       shown << window->Edit_Day->text() << window->Edit_Hr->text();
     shown << window->ALabel5->text() << window->ALabel7->text();
-    for (int i = 0; i < TCalculator::kCameraRows; ++i)
+    const QList<TCalculator::TCameraRow> made = window->CameraRows();
+    for (int i = 0; i < made.size(); ++i)
       if (i < rows.size())
-        shown << window->CamRateEdits[i]->text();
+        shown << made[i].RateEdit->text();
       else
-        QVERIFY(!window->CamRateEdits[i] || window->CamRateEdits[i]->text().isEmpty());
+        QVERIFY(made[i].RateEdit->text().isEmpty());
     QCOMPARE(shown, results);
   }
 
@@ -271,7 +273,7 @@ private slots:
     QCOMPARE(window->Edit_Day->text(), QString("0"));
     QCOMPARE(window->Edit_Hr->text(), hours);
     QCOMPARE(window->ALabel7->text(), margin);
-    QCOMPARE(window->CamRateEdits[0]->text(), cam1);
+    QCOMPARE(window->CameraRow(0).RateEdit->text(), cam1);
   }
 
   void zeroDataRate() {

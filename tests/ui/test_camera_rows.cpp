@@ -20,17 +20,11 @@ class CameraRowsTest : public MainWindowFixture {
   // first shows them.
   int VisibleRows() const {
     int visible = 0;
-    for (int i = 0; i < TCalculator::kCameraRows; ++i) {
-      if (!window->CamLabels[i]) {
-        if (window->CamModeBoxes[i] || window->CamAlarmBoxes[i] || window->CamRateEdits[i])
-          return -1;
-        continue;
-      }
-      const bool shown = window->CamLabels[i]->isVisible();
+    for (const TCalculator::TCameraRow &row : window->CameraRows()) {
+      const bool shown = row.Label->isVisible();
       // All four controls of a row are shown or hidden together.
-      if (window->CamModeBoxes[i]->isVisible() != shown ||
-          window->CamAlarmBoxes[i]->isVisible() != shown ||
-          window->CamRateEdits[i]->isVisible() != shown)
+      if (row.ModeBox->isVisible() != shown || row.AlarmBox->isVisible() != shown ||
+          row.RateEdit->isVisible() != shown)
         return -1;
       visible += shown ? 1 : 0;
     }
@@ -39,8 +33,8 @@ class CameraRowsTest : public MainWindowFixture {
 
   int TickedBoxes() const {
     int ticked = 0;
-    for (QCheckBox *box : window->CamAlarmBoxes)
-      ticked += box && box->isChecked() ? 1 : 0;
+    for (const TCalculator::TCameraRow &row : window->CameraRows())
+      ticked += row.AlarmBox->isChecked() ? 1 : 0;
     return ticked;
   }
 
@@ -72,16 +66,16 @@ private slots:
     QVERIFY(ChooseFromList(window->CBox_CAM, "16"));
     QCOMPARE(VisibleRows(), 16);
     for (int i = 0; i < TCalculator::kCameraRows; ++i) {
-      QCOMPARE(window->CamLabels[i]->text(), QStringLiteral("CAM%1").arg(i + 1));
-      QCOMPARE(window->CamModeBoxes[i]->currentText(), QString("INTERLEAVED"));
-      QCOMPARE(window->CamModeBoxes[i]->isEditable(), false);
-      QCOMPARE(window->CamAlarmBoxes[i]->isChecked(), false);
-      QCOMPARE(window->CamAlarmBoxes[i]->text(), QString());
-      QCOMPARE(window->CamRateEdits[i]->text(), QString());
+      QCOMPARE(window->CameraRow(i).Label->text(), QStringLiteral("CAM%1").arg(i + 1));
+      QCOMPARE(window->CameraRow(i).ModeBox->currentText(), QString("INTERLEAVED"));
+      QCOMPARE(window->CameraRow(i).ModeBox->isEditable(), false);
+      QCOMPARE(window->CameraRow(i).AlarmBox->isChecked(), false);
+      QCOMPARE(window->CameraRow(i).AlarmBox->text(), QString());
+      QCOMPARE(window->CameraRow(i).RateEdit->text(), QString());
     }
     const QStringList modes{"NORMAL", "DOUBLE", "INTERLEAVED", "EXCLUSIVE"};
     for (int m = 0; m < modes.size(); ++m)
-      QCOMPARE(window->CamModeBoxes[15]->itemText(m), modes[m]);
+      QCOMPARE(window->CameraRow(15).ModeBox->itemText(m), modes[m]);
   }
 
   void rowPlacesAndLook_data() {
@@ -93,10 +87,10 @@ private slots:
     QFETCH(int, row);
     QVERIFY(ChooseFromList(window->CBox_CAM, "16"));
     const int y = 25 * row;
-    QLabel *label = window->CamLabels[row];
-    QComboBox *modeBox = window->CamModeBoxes[row];
-    QCheckBox *alarmBox = window->CamAlarmBoxes[row];
-    QLineEdit *rateEdit = window->CamRateEdits[row];
+    QLabel *label = window->CameraRow(row).Label;
+    QComboBox *modeBox = window->CameraRow(row).ModeBox;
+    QCheckBox *alarmBox = window->CameraRow(row).AlarmBox;
+    QLineEdit *rateEdit = window->CameraRow(row).RateEdit;
     for (QWidget *control : std::initializer_list<QWidget *>{label, modeBox, alarmBox, rateEdit}) {
       QCOMPARE(control->parentWidget(), window->APanel);
       // APanel's face at 9 pt, that is 12 pixels.
@@ -138,7 +132,7 @@ private slots:
       QVERIFY(ChooseFromList(window->CBox_CAM, count));
     QCOMPARE(VisibleRows(), visible);
     for (int i = 0; i < visible; ++i)
-      QCOMPARE(window->CamRateEdits[i]->text(), QString());
+      QCOMPARE(window->CameraRow(i).RateEdit->text(), QString());
   }
 
   void countSetByCodeRunsNothing() {
@@ -150,31 +144,31 @@ private slots:
   // chosen again; the mode choices stay, also across hiding.
   void countClearsTicksAndRatesKeepsModes() {
     QVERIFY(ChooseFromList(window->CBox_CAM, "4"));
-    QVERIFY(ChooseFromList(window->CamModeBoxes[2], "EXCLUSIVE"));
-    QVERIFY(ChooseFromList(window->CamModeBoxes[3], "NORMAL"));
-    ClickThroughWindow(window->CamAlarmBoxes[0]);
-    ClickThroughWindow(window->CamAlarmBoxes[2]);
+    QVERIFY(ChooseFromList(window->CameraRow(2).ModeBox, "EXCLUSIVE"));
+    QVERIFY(ChooseFromList(window->CameraRow(3).ModeBox, "NORMAL"));
+    ClickThroughWindow(window->CameraRow(0).AlarmBox);
+    ClickThroughWindow(window->CameraRow(2).AlarmBox);
     QCOMPARE(window->AlarmCount, 2);
     for (int i = 0; i < 4; ++i)
-      window->CamRateEdits[i]->setText("7.5"); // as a calculation leaves them
+      window->CameraRow(i).RateEdit->setText("7.5"); // as a calculation leaves them
 
     QVERIFY(ChooseFromList(window->CBox_CAM, "4"));
     QCOMPARE(TickedBoxes(), 0);
     QCOMPARE(window->AlarmCount, 0);
     QVERIFY(NormalLabelsRed());
     for (int i = 0; i < 4; ++i)
-      QCOMPARE(window->CamRateEdits[i]->text(), QString());
+      QCOMPARE(window->CameraRow(i).RateEdit->text(), QString());
 
-    ClickThroughWindow(window->CamAlarmBoxes[3]);
-    window->CamRateEdits[3]->setText("30");
+    ClickThroughWindow(window->CameraRow(3).AlarmBox);
+    window->CameraRow(3).RateEdit->setText("30");
     QVERIFY(ChooseFromList(window->CBox_CAM, "2"));
     QCOMPARE(VisibleRows(), 2);
     QCOMPARE(TickedBoxes(), 0);
-    QCOMPARE(window->CamRateEdits[3]->text(), QString());
+    QCOMPARE(window->CameraRow(3).RateEdit->text(), QString());
     QVERIFY(ChooseFromList(window->CBox_CAM, "4"));
-    QCOMPARE(window->CamModeBoxes[2]->currentText(), QString("EXCLUSIVE"));
-    QCOMPARE(window->CamModeBoxes[3]->currentText(), QString("NORMAL"));
-    QCOMPARE(window->CamModeBoxes[0]->currentText(), QString("INTERLEAVED"));
+    QCOMPARE(window->CameraRow(2).ModeBox->currentText(), QString("EXCLUSIVE"));
+    QCOMPARE(window->CameraRow(3).ModeBox->currentText(), QString("NORMAL"));
+    QCOMPARE(window->CameraRow(0).ModeBox->currentText(), QString("INTERLEAVED"));
   }
 
   // Ticks and unticks by mouse; after each the running count and which
@@ -195,15 +189,15 @@ private slots:
     QFETCH(bool, alarmRed);
     QVERIFY(ChooseFromList(window->CBox_CAM, "3"));
     for (int row : clicks)
-      ClickThroughWindow(window->CamAlarmBoxes[row]);
+      ClickThroughWindow(window->CameraRow(row).AlarmBox);
     QCOMPARE(window->AlarmCount, alarmCount);
     QVERIFY(alarmRed ? AlarmLabelsRed() : NormalLabelsRed());
   }
 
   void countResetsColoursAfterTicks() {
     QVERIFY(ChooseFromList(window->CBox_CAM, "2"));
-    ClickThroughWindow(window->CamAlarmBoxes[0]);
-    ClickThroughWindow(window->CamAlarmBoxes[1]);
+    ClickThroughWindow(window->CameraRow(0).AlarmBox);
+    ClickThroughWindow(window->CameraRow(1).AlarmBox);
     QVERIFY(AlarmLabelsRed());
     QVERIFY(ChooseFromList(window->CBox_CAM, "3"));
     QCOMPARE(window->AlarmCount, 0);
@@ -212,7 +206,7 @@ private slots:
 
   // A tick set by code counts as well: the handler runs on every change.
   void tickByCodeRunsTheHandler() {
-    window->CamAlarmBoxes[0]->setChecked(true);
+    window->CameraRow(0).AlarmBox->setChecked(true);
     QCOMPARE(window->AlarmCount, 1);
     QVERIFY(AlarmLabelsRed());
   }

@@ -155,8 +155,8 @@ private slots:
         seen.modality = box->windowModality();
         seen.modalForTheProgram = QGuiApplication::modalWindow() == box->windowHandle();
         // The main window takes no input while the box shows.
-        ClickThroughWindow(window.CamAlarmBoxes[0]);
-        seen.tickedMeanwhile = window.CamAlarmBoxes[0]->isChecked();
+        ClickThroughWindow(window.CameraRow(0).AlarmBox);
+        seen.tickedMeanwhile = window.CameraRow(0).AlarmBox->isChecked();
       });
       ClickThroughWindow(window.AButton);
       QCOMPARE(watcher.BoxesSeen(), 1);
@@ -174,7 +174,7 @@ private slots:
     // The program goes on: the window reacts to the next input, and the same
     // failing button shows its error again.
     QVERIFY(ChooseFromList(window.CBox_CAM, "3"));
-    QVERIFY(window.CamLabels[2]->isVisible());
+    QVERIFY(window.CameraRow(2).Label->isVisible());
     {
       ModalBoxWatcher watcher([](QMessageBox *) {});
       ClickThroughWindow(window.AButton);
@@ -187,11 +187,11 @@ private slots:
     TCalculator window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    OnStateChange(window.CamAlarmBoxes[0], &window,
+    OnStateChange(window.CameraRow(0).AlarmBox, &window,
                   [] { throw std::runtime_error("not for the user"); });
     QString text = "unset";
     ModalBoxWatcher watcher([&](QMessageBox *box) { text = box->text(); });
-    ClickThroughWindow(window.CamAlarmBoxes[0]);
+    ClickThroughWindow(window.CameraRow(0).AlarmBox);
     QCOMPARE(watcher.BoxesSeen(), 1);
     QCOMPARE(text, QString());
     // The window's own handler on the same box still ran.

@@ -35,7 +35,8 @@ class HostilePasteTest : public MainWindowFixture {
 private slots:
   void initTestCase() {
     // The regional settings main() chose took effect.
-    QVERIFY(TCalculator().DecimalSeparator() == calc::DecimalSeparator(DecimalComma() ? ',' : '.'));
+    QVERIFY(TCalculator().CurrentDecimalSeparator() ==
+            calc::DecimalSeparator(DecimalComma() ? ',' : '.'));
   }
   void pastedText_data() {
     QTest::addColumn<bool>("diskSize");
@@ -114,7 +115,7 @@ private slots:
           results);
       QCOMPARE(window->ALabel5->text(), QString("GB(s)"));
     }
-    QCOMPARE(window->CamRateEdits[0]->text(), QString("30"));
+    QCOMPARE(window->CameraRow(0).RateEdit->text(), QString("30"));
   }
 
   void committedText_data() {

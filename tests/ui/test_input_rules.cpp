@@ -16,7 +16,7 @@
 #include "main_window_fixture.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/decimal_separator.h"
+#include "ui/regional_separator.h"
 #include "ui/text_colour.h"
 #include "window_driver.h"
 
@@ -76,7 +76,7 @@ private slots:
     QCOMPARE(window->Edit_Hr->text(), QString("0"));
     // The previous results stay until the next calculation.
     QCOMPARE(window->ALabel7->text(), marginLabel);
-    QCOMPARE(window->CamRateEdits[0]->text(), QString("30"));
+    QCOMPARE(window->CameraRow(0).RateEdit->text(), QString("30"));
 
     QVERIFY(ChooseFromList(window->ComBox_Hr, "5"));
     TypeIntoField(window->Edit_Day, "3");
@@ -96,7 +96,7 @@ private slots:
     QCOMPARE(window->Edit_Day->text(), QString("3"));
     QCOMPARE(window->ALabel5->text(), diskLabel);
     QCOMPARE(window->ALabel7->text(), QString("Hr(s)"));
-    QCOMPARE(window->CamRateEdits[0]->text(), QString("30"));
+    QCOMPARE(window->CameraRow(0).RateEdit->text(), QString("30"));
   }
 
   void clickingTheCheckedTargetChangesNothing() {
@@ -333,7 +333,7 @@ private slots:
   void decimalSeparatorOfLocale() {
     QFETCH(QString, locale);
     QFETCH(QString, separator);
-    QCOMPARE(QString::fromUtf8(DecimalSeparatorOf(QLocale(locale)).Utf8()), separator);
+    QCOMPARE(QString::fromUtf8(SeparatorForLocale(QLocale(locale)).Utf8()), separator);
   }
 
   // No locale of Qt's data has a decimal point of more than one character;
@@ -368,7 +368,7 @@ private slots:
   void decimalSeparatorOfText() {
     QFETCH(QString, decimalPoint);
     QFETCH(QString, separator);
-    QCOMPARE(QString::fromUtf8(DecimalSeparatorFor(decimalPoint).Utf8()), separator);
+    QCOMPARE(QString::fromUtf8(SeparatorForDecimalPoint(decimalPoint).Utf8()), separator);
   }
 };
 

@@ -32,7 +32,7 @@ class KeyboardTest : public MainWindowFixture {
   QStringList Rates(int rows) const {
     QStringList rates;
     for (int i = 0; i < rows; ++i)
-      rates << window->CamRateEdits[i]->text();
+      rates << window->CameraRow(i).RateEdit->text();
     return rates;
   }
 
@@ -42,36 +42,37 @@ private slots:
     QVERIFY(TabTo(window->CBox_CAM));
     Type("4");
     QCOMPARE(window->CBox_CAM->currentText(), QString("4"));
-    QVERIFY(window->CamModeBoxes[3]->isVisibleTo(window.get()));
-    // Row 5 is hidden, or not made at all.
-    QVERIFY(!window->CamModeBoxes[4] || !window->CamModeBoxes[4]->isVisibleTo(window.get()));
+    QVERIFY(window->CameraRow(3).ModeBox->isVisibleTo(window.get()));
+    // Row 5 on are hidden.
+    for (const TCalculator::TCameraRow &row : window->CameraRows().mid(4))
+      QVERIFY(!row.ModeBox->isVisibleTo(window.get()));
 
     // CAM1 INTERLEAVED as preset, CAM2 DOUBLE, CAM3 without alarm, CAM4
     // NORMAL chosen from its opened list; Space ticks the alarm boxes.
-    QVERIFY(TabTo(window->CamModeBoxes[0]));
-    QVERIFY(TabOnceTo(window->CamAlarmBoxes[0]));
+    QVERIFY(TabTo(window->CameraRow(0).ModeBox));
+    QVERIFY(TabOnceTo(window->CameraRow(0).AlarmBox));
     Press(Qt::Key_Space);
-    QVERIFY(TabOnceTo(window->CamModeBoxes[1]));
+    QVERIFY(TabOnceTo(window->CameraRow(1).ModeBox));
     Press(Qt::Key_Up);
-    QVERIFY(TabOnceTo(window->CamAlarmBoxes[1]));
+    QVERIFY(TabOnceTo(window->CameraRow(1).AlarmBox));
     Press(Qt::Key_Space);
-    QVERIFY(TabOnceTo(window->CamModeBoxes[2]));
-    QVERIFY(TabOnceTo(window->CamAlarmBoxes[2]));
-    QVERIFY(TabOnceTo(window->CamModeBoxes[3]));
+    QVERIFY(TabOnceTo(window->CameraRow(2).ModeBox));
+    QVERIFY(TabOnceTo(window->CameraRow(2).AlarmBox));
+    QVERIFY(TabOnceTo(window->CameraRow(3).ModeBox));
     Press(Qt::Key_Down, Qt::AltModifier);
-    QTRY_VERIFY(window->CamModeBoxes[3]->view()->isVisible());
+    QTRY_VERIFY(window->CameraRow(3).ModeBox->view()->isVisible());
     Press(Qt::Key_Home);
     Press(Qt::Key_Return);
-    QTRY_VERIFY(!window->CamModeBoxes[3]->view()->isVisible());
-    QCOMPARE(QApplication::focusWidget(), window->CamModeBoxes[3]);
-    QVERIFY(TabOnceTo(window->CamAlarmBoxes[3]));
+    QTRY_VERIFY(!window->CameraRow(3).ModeBox->view()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window->CameraRow(3).ModeBox);
+    QVERIFY(TabOnceTo(window->CameraRow(3).AlarmBox));
     Press(Qt::Key_Space);
-    const QStringList modes{window->CamModeBoxes[0]->currentText(),
-                            window->CamModeBoxes[1]->currentText(),
-                            window->CamModeBoxes[3]->currentText()};
+    const QStringList modes{window->CameraRow(0).ModeBox->currentText(),
+                            window->CameraRow(1).ModeBox->currentText(),
+                            window->CameraRow(3).ModeBox->currentText()};
     QCOMPARE(modes, QStringList({"INTERLEAVED", "DOUBLE", "NORMAL"}));
     QCOMPARE(window->AlarmCount, 3);
-    QVERIFY(!window->CamAlarmBoxes[2]->isChecked());
+    QVERIFY(!window->CameraRow(2).AlarmBox->isChecked());
 
     // A disk of 100 GB: Tab selects the field's text, typing replaces it.
     QVERIFY(TabTo(window->Edit_HDD));
@@ -122,14 +123,14 @@ private slots:
     QVERIFY(TabTo(window->AButton));
     Press(key);
     QCOMPARE(window->Edit_Hr->text(), QString("3.3"));
-    QCOMPARE(window->CamRateEdits[0]->text(), QString("30"));
+    QCOMPARE(window->CameraRow(0).RateEdit->text(), QString("30"));
   }
 
   void returnElsewhereDoesNotCalculate() {
     QVERIFY(TabTo(window->CBox_RQ));
     Press(Qt::Key_Return);
     QCOMPARE(window->Edit_Hr->text(), QString("0"));
-    QCOMPARE(window->CamRateEdits[0]->text(), QString());
+    QCOMPARE(window->CameraRow(0).RateEdit->text(), QString());
   }
 
   // The tab stop of a radio pair follows the check the arrow keys move.

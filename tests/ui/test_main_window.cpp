@@ -423,7 +423,7 @@ private slots:
     QCOMPARE(chain, expected);
     // Tab skips the hours field and the rate fields; a click still focuses them.
     QCOMPARE(window->Edit_Hr->focusPolicy(), Qt::ClickFocus);
-    QCOMPARE(window->CamRateEdits[0]->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(window->CameraRow(0).RateEdit->focusPolicy(), Qt::ClickFocus);
   }
 
   void windowFrame() {

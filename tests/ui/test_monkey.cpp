@@ -5,7 +5,7 @@
 // menu, moving the focus, pressing "Calculate" and opening "About". After
 // every action the window must be consistent, and after every calculation it
 // must show either its previous results with one of the known error messages
-// or exactly the texts that a second reading of the rules (fuzz/reference_*)
+// or exactly the texts that a second reading of the rules (tests/reference/)
 // gives for the settings on screen.
 //
 // RC_MONKEY_STEPS and RC_MONKEY_SEED choose the run; a failure names the

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QStyleOption>
 #include <QTest>
 
@@ -70,31 +72,60 @@ private slots:
     }
   }
 
-  // The menu bar's overflow arrow, read without guessing its format, is the
-  // base style's arrow pixel for pixel at every size and in both directions
-  // (a later Qt that moves its images fails here).
-  void overflowArrowIsTheBaseStyles_data() {
+  // The menu bar's overflow arrow is the style's own, read without guessing
+  // its format from Qt's images, and the base style's arrow pixel for pixel
+  // at every size and in both directions. Over a base style with another
+  // arrow, the program's style still gives the images' arrow: when a later
+  // Qt renames or drops the images, the style falls back to the base style's
+  // icon and this test fails.
+  void overflowArrowIsTheStylesOwn_data() {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::newRow("left to right") << Qt::LeftToRight;
     QTest::newRow("right to left") << Qt::RightToLeft;
   }
-  void overflowArrowIsTheBaseStyles() {
+  void overflowArrowIsTheStylesOwn() {
     QFETCH(Qt::LayoutDirection, direction);
-    ProgramStyle style;
     QStyleOption option;
     option.direction = direction;
-    const QIcon ours =
-        style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option, nullptr);
-    const QIcon base = style.baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton,
-                                                       &option, nullptr);
+    constexpr auto kArrow = QStyle::SP_ToolBarHorizontalExtensionButton;
+    ProgramStyle style;
+    const QIcon ours = style.standardIcon(kArrow, &option, nullptr);
+    const QIcon base = style.baseStyle()->standardIcon(kArrow, &option, nullptr);
     QVERIFY(!base.availableSizes().isEmpty());
     QCOMPARE(ours.availableSizes(), base.availableSizes());
-    for (const QSize &size : base.availableSizes()) {
-      const QImage mine = ours.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
-      const QImage theirs = base.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
-      QCOMPARE(mine.size(), size);
-      QVERIFY(mine == theirs);
+    for (const QSize &size : base.availableSizes())
+      QVERIFY2(SamePixels(ours, base, size), qPrintable(SizeText(size)));
+
+    ProgramStyle overOther;
+    overOther.setBaseStyle(new OtherArrowStyle);
+    const QIcon ownArrow = overOther.standardIcon(kArrow, &option, nullptr);
+    QCOMPARE(ownArrow.availableSizes(), base.availableSizes());
+    for (const QSize &size : base.availableSizes())
+      QVERIFY2(SamePixels(ownArrow, base, size),
+               qPrintable("the base style's arrow, not the style's own, at " + SizeText(size)));
+  }
+
+private:
+  // A base style whose overflow arrow is a plain square.
+  class OtherArrowStyle : public QProxyStyle {
+  public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override {
+      if (icon != SP_ToolBarHorizontalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+      QPixmap square(16, 16);
+      square.fill(Qt::magenta);
+      return QIcon(square);
     }
+  };
+
+  static bool SamePixels(const QIcon &a, const QIcon &b, const QSize &size) {
+    const QImage first = a.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage second = b.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    return first.size() == size && first == second;
+  }
+  static QString SizeText(const QSize &size) {
+    return QString("%1 x %2").arg(size.width()).arg(size.height());
   }
 };
 

@@ -1,7 +1,8 @@
 // The user's decimal separator end to end: the program runs under the
-// regional settings of one locale of the table below (RC_TEST_LOCALE, set
-// before the application starts, as a user's session would), so results
-// show that locale's separator and pasted days are read with it.
+// regional settings of one locale (RC_TEST_LOCALE, set before the application
+// starts, as a user's session would), so results show that locale's
+// separator (RC_TEST_SEPARATOR) and pasted days are read with it. The
+// locales and their separators: regional_locales.txt.
 
 #include <memory>
 #include <optional>
@@ -15,23 +16,11 @@
 
 namespace {
 
-struct RegionalCase {
-  const char *locale;
-  const char *separator; // the decimal separator the user writes
-};
-
-// Each locale runs as a test of its own (tests/ui/CMakeLists.txt).
-constexpr RegionalCase kLocales[] = {
-    {"en_IN", "."},      {"de_DE", ","},      {"fr_CH", ","},
-    {"ar_EG", "\u066B"}, {"fa_IR", "\u066B"}, {"ps_AF", "\u066B"},
-};
-
-const RegionalCase *Chosen = nullptr;
+// The decimal separator the user of the locale writes.
+QString Separator() { return qEnvironmentVariable("RC_TEST_SEPARATOR"); }
 
 // The text with every "." written as the locale's separator.
-QString Written(const char *text) {
-  return QString::fromUtf8(text).replace(u'.', QString::fromUtf8(Chosen->separator));
-}
+QString Written(const char *text) { return QString::fromUtf8(text).replace(u'.', Separator()); }
 
 } // namespace
 
@@ -40,8 +29,9 @@ class RegionalSettingsTest : public MainWindowFixture {
 
 private slots:
   void initTestCase() {
-    QVERIFY2(Chosen, "RC_TEST_LOCALE names no locale of the table");
-    QVERIFY2(QLocale::system().decimalPoint() == QString::fromUtf8(Chosen->separator),
+    QVERIFY2(qEnvironmentVariableIsSet("RC_TEST_LOCALE") && Separator().size() == 1,
+             "RC_TEST_LOCALE and RC_TEST_SEPARATOR name no locale and separator");
+    QVERIFY2(QLocale::system().decimalPoint() == Separator(),
              "the regional settings did not take effect");
   }
   void resultsShowTheSeparator() {
@@ -50,8 +40,8 @@ private slots:
     QCOMPARE(PressCalculate(*window), 0);
     QCOMPARE(window->Edit_Hr->text(), Written("3.3"));
     QCOMPARE(window->ALabel7->text(), Written("Hr(s) [+/- 0.2 Hr(s)]"));
-    QCOMPARE(window->CamRateEdits[0]->text(), Written("4.29"));
-    QCOMPARE(window->CamRateEdits[6]->text(), Written("4.29"));
+    QCOMPARE(window->CameraRow(0).RateEdit->text(), Written("4.29"));
+    QCOMPARE(window->CameraRow(6).RateEdit->text(), Written("4.29"));
   }
 
   void pastedDaysAreReadWithTheSeparator() {
@@ -75,7 +65,7 @@ private slots:
   void otherSeparatorsAreRefused_data() {
     QTest::addColumn<QString>("pasted");
     for (const char *other : {".", ",", "\u066B", "\u060C" /* Arabic comma */}) {
-      if (QString::fromUtf8(other) != QString::fromUtf8(Chosen->separator))
+      if (QString::fromUtf8(other) != Separator())
         QTest::addRow("%s", other) << QString::fromUtf8("1") + QString::fromUtf8(other) + "5";
     }
     QTest::addRow("the separator twice") << Written("1..5");
@@ -97,9 +87,6 @@ private slots:
 
 int main(int argc, char *argv[]) {
   const QByteArray locale = qgetenv("RC_TEST_LOCALE");
-  for (const RegionalCase &c : kLocales)
-    if (locale == c.locale)
-      Chosen = &c;
   // Before anything reads the system locale.
   qputenv("LC_ALL", locale + ".UTF-8");
   qputenv("LANG", locale + ".UTF-8");

@@ -8,10 +8,11 @@
 //     double, and the tie goes to 188: "18.8".
 //   16 cameras sharing 30 IPS: exactly 1.875 each -> "1.87" ("1.88" in
 //     doubles, likewise).
+// Where the calculation runs on the integer model (RC_EXTENDED_X87 off) no
+// unit's precision counts and the preparation does nothing: there the test
+// checks only that the program gives those texts.
 // (Its own program: it runs the program's start-up, whose event loop no other
 // test could run after it.)
-
-#include <cstdint>
 
 #include <QTest>
 #include <QTimer>
@@ -19,20 +20,17 @@
 #include "app/application.h"
 #include "app/start_up.h"
 #include "qt_warnings.h"
+#include "tests/x87_double_precision.h"
 #include "ui/Unit1.h"
 #include "window_driver.h"
 
 namespace {
 
-// x87 precision control to a 53-bit significand, as a double-precision
-// library sets it. Does nothing where the calculation uses the integer model
-// and no unit's state counts.
 void ComputeInDoubles() {
 #if RC_EXTENDED_X87
-  std::uint16_t cw;
-  asm volatile("fnstcw %0" : "=m"(cw));
-  cw = static_cast<std::uint16_t>((cw & ~0x0300) | 0x0200);
-  asm volatile("fldcw %0" : : "m"(cw));
+  SetX87DoublePrecision();
+#else
+  qInfo("the integer model computes the extended format: no unit to set to doubles");
 #endif
 }
 
@@ -60,7 +58,7 @@ private slots:
         recordTime << Calculator->Edit_Day->text() << Calculator->Edit_Hr->text()
                    << Calculator->ALabel7->text();
       if (ChooseFromList(Calculator->CBox_CAM, "16") && PressCalculate(*Calculator) == 0)
-        sixteenthRate = Calculator->CamRateEdits[15]->text();
+        sixteenthRate = Calculator->CameraRow(15).RateEdit->text();
       Calculator->close();
     });
     QCOMPARE(RunProgram(application_), 0);

@@ -16,8 +16,9 @@
 inline QStringList CalculateResults(const TCalculator &window) {
   QStringList texts{window.Edit_Day->text(), window.Edit_Hr->text(), window.Edit_HDD->text(),
                     window.ALabel5->text(), window.ALabel7->text()};
-  for (QLineEdit *rate : window.CamRateEdits)
-    texts << (rate ? rate->text() : QString());
+  const QList<TCalculator::TCameraRow> rows = window.CameraRows();
+  for (int i = 0; i < TCalculator::kCameraRows; ++i)
+    texts << (i < rows.size() ? rows[i].RateEdit->text() : QString());
   return texts;
 }
 
@@ -41,11 +42,11 @@ inline void TypeIntoField(QWidget *field, const QString &text) {
 
 // Ticks the alarm box of a row and chooses its mode, by mouse and keyboard.
 inline bool SetRow(TCalculator &window, int row, bool alarm, const QString &mode) {
-  if (!ChooseFromList(window.CamModeBoxes[row], mode))
+  if (!ChooseFromList(window.CameraRow(row).ModeBox, mode))
     return false;
-  if (window.CamAlarmBoxes[row]->isChecked() != alarm)
-    ClickThroughWindow(window.CamAlarmBoxes[row]);
-  return window.CamAlarmBoxes[row]->isChecked() == alarm;
+  if (window.CameraRow(row).AlarmBox->isChecked() != alarm)
+    ClickThroughWindow(window.CameraRow(row).AlarmBox);
+  return window.CameraRow(row).AlarmBox->isChecked() == alarm;
 }
 
 // Presses "Calculate" and returns how many message boxes showed meanwhile

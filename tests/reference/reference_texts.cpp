@@ -1,4 +1,4 @@
-#include "fuzz/reference_texts.h"
+#include "tests/reference/reference_texts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "calc/extended.h"
-#include "fuzz/reference_plan.h"
+#include "tests/reference/reference_plan.h"
 
-namespace fuzz {
+namespace reference {
 namespace {
 
 using Ext = calc::Extended;
@@ -211,4 +211,4 @@ ReferenceStorage ReferenceStorageTexts(const calc::TRecordSettings &s, std::uint
   return r;
 }
 
-} // namespace fuzz
+} // namespace reference

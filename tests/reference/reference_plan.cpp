@@ -1,6 +1,6 @@
-#include "fuzz/reference_plan.h"
+#include "tests/reference/reference_plan.h"
 
-namespace fuzz {
+namespace reference {
 namespace {
 
 // Kilobytes per image by quality (rows) for firmware 1.44A and 1.53A & Up.
@@ -125,4 +125,4 @@ std::vector<double> ReferenceCameraRates(const calc::TRecordSettings &s,
   return rates;
 }
 
-} // namespace fuzz
+} // namespace reference

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "calc/settings.h"
-#include "fuzz/reference_numbers.h"
+#include "tests/reference/reference_numbers.h"
 
-namespace fuzz {
+namespace reference {
 
 // value rounded to a multiple of the double nearest 10^power (power -1 or
 // -2), the quotient formed in extended precision and rounded halves to even;
@@ -49,4 +49,4 @@ struct ReferenceStorage {
 ReferenceStorage ReferenceStorageTexts(const calc::TRecordSettings &s, std::uint32_t dataRate,
                                        std::string_view separator);
 
-} // namespace fuzz
+} // namespace reference

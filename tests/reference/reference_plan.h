@@ -9,7 +9,7 @@
 
 #include "calc/settings.h"
 
-namespace fuzz {
+namespace reference {
 
 struct ReferencePlan {
   int exclusive = 0, interleaved = 0, doubled = 0, other = 0;
@@ -27,4 +27,4 @@ double ReferenceMarginFactor(const calc::TRecordSettings &s);
 // Images per second of each camera in use, each quotient stored as a double.
 std::vector<double> ReferenceCameraRates(const calc::TRecordSettings &s, const ReferencePlan &plan);
 
-} // namespace fuzz
+} // namespace reference

@@ -1,9 +1,9 @@
-#include "ui/starting_colours.h"
+#include "ui/fixed_colours.h"
 
 #include "ui/Unit1.h"
 #include "ui/text_colour.h"
 
-void SetStartingColours(TCalculator &form) {
+void SetFixedColours(TCalculator &form) {
   for (QWidget *list :
        {static_cast<QWidget *>(form.ComboBox7), static_cast<QWidget *>(form.ComboBox6),
         static_cast<QWidget *>(form.ComboBox4), static_cast<QWidget *>(form.CBox_CAM),
@@ -11,11 +11,7 @@ void SetStartingColours(TCalculator &form) {
         static_cast<QWidget *>(form.CBox_RR), static_cast<QWidget *>(form.CBox_RQ),
         static_cast<QWidget *>(form.ComBox_Hr)})
     SetTextColour(list, text_colour::kPurple);
-  SetTextColour(form.Edit_HDD, text_colour::kPurple);
-  SetTextColour(form.Edit_Day, text_colour::kRed);
   SetTextColour(form.Edit_Hr, text_colour::kRed);
-  for (QWidget *caption : {form.GLabel6, form.GLabel7, form.GLabelB})
-    SetTextColour(caption, text_colour::kRed);
   SetTextColour(form.ALabel8, text_colour::kBlue);
   SetTextColour(form.ALabel4, text_colour::kBlack);
 }

@@ -1,9 +1,9 @@
-#include "ui/decimal_separator.h"
+#include "ui/regional_separator.h"
 
 #include <QLocale>
 #include <QString>
 
-calc::DecimalSeparator DecimalSeparatorFor(const QString &decimalPoint) {
+calc::DecimalSeparator SeparatorForDecimalPoint(const QString &decimalPoint) {
   const QList<uint> characters = decimalPoint.toUcs4();
   // A blank or a control character could not be told from the field's
   // blanks or seen at all.
@@ -15,6 +15,6 @@ calc::DecimalSeparator DecimalSeparatorFor(const QString &decimalPoint) {
   return '.';
 }
 
-calc::DecimalSeparator DecimalSeparatorOf(const QLocale &locale) {
-  return DecimalSeparatorFor(locale.decimalPoint());
+calc::DecimalSeparator SeparatorForLocale(const QLocale &locale) {
+  return SeparatorForDecimalPoint(locale.decimalPoint());
 }

@@ -1,9 +1,9 @@
-#include "fuzz/reference_numbers.h"
+#include "tests/reference/reference_numbers.h"
 
 #include <charconv>
 #include <cstdlib>
 
-namespace fuzz {
+namespace reference {
 namespace {
 
 constexpr std::string_view kDecimalDigits = "0123456789";
@@ -130,4 +130,4 @@ long double ReferenceMantissa(const FloatSyntax &syntax, int shift) {
   return std::strtold(text.c_str(), nullptr);
 }
 
-} // namespace fuzz
+} // namespace reference

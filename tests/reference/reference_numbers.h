@@ -1,14 +1,14 @@
 #pragma once
 // Independent readings of the two number grammars of the typed fields, written
 // apart from the calculation's own parsers so that the fuzz targets can
-// compare the two.
+// compare the two, and the window tests' random run check the window.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace fuzz {
+namespace reference {
 
 // The disk size grammar: blanks, then a signed decimal within 32 bits or a
 // "$", "x", "X", "0x", "0X" pattern of at most eight significant hex digits.
@@ -39,4 +39,4 @@ bool ReadInOneRounding(const FloatSyntax &syntax);
 // The digits read as one integer, times 10^shift.
 long double ReferenceMantissa(const FloatSyntax &syntax, int shift = 0);
 
-} // namespace fuzz
+} // namespace reference

@@ -1,0 +1,17 @@
+#pragma once
+// The decimal separator of the user's regional settings, as the calculation
+// reads and writes numbers with it: the locale's when it is one character,
+// else a full stop.
+
+#include "calc/decimal_separator.h"
+
+class QLocale;
+class QString;
+
+// The separator for a locale's decimal point as Qt gives it: one character
+// (one code point, also beyond U+FFFF) that is neither blank nor a control
+// character, else a full stop.
+calc::DecimalSeparator SeparatorForDecimalPoint(const QString &decimalPoint);
+
+// The separator for the locale's decimal point.
+calc::DecimalSeparator SeparatorForLocale(const QLocale &locale);
