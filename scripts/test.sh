@@ -117,13 +117,17 @@ step "arm64: build, tests under qemu-user"
 # file's emulator), with the arm64 system libraries.
 cmake --preset arm64 >/dev/null
 cmake --build --preset arm64 -j "$jobs"
-ctest --preset arm64 -j "$jobs" --no-tests=error -L '^(calc|fuzz-replay)$'
+# Tests that start another program (the command line's process tests, the
+# window against the command line) are left out: qemu-user runs only the
+# program it is given, not the arm64 programs that one starts.
+ctest --preset arm64 -j "$jobs" --no-tests=error -L '^(calc|plan|cli|fuzz-replay)$' -E '^CliProcess\.'
 qemu-aarch64 build/arm64/tests/calc_dump > build/arm64/calc_dump.txt
 same_texts "arm64 under qemu-user" build/arm64/calc_dump.txt
 # The window tests, offscreen; the long random ones (monkey, hostile paste)
 # run natively above only, they take minutes under emulation.
 step "arm64: window tests under qemu-user"
-ctest --preset arm64 -j "$jobs" --no-tests=error -L '^ui$' -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma)$'
+ctest --preset arm64 -j "$jobs" --no-tests=error -L '^ui$' \
+  -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma|test_window_matches_command_line|test_window_matches_command_line_comma)$'
 # ---- arm64 (end) ------------------------------------------------------------
 
 # ---- architectures (begin) --------------------------------------------------
