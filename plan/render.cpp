@@ -9,22 +9,13 @@ namespace {
 std::vector<TPlanSetting> CaptionRows(const TPlan &plan, TextHeader header) {
   std::vector<TPlanSetting> rows;
   if (header == TextHeader::Include) {
-    rows.push_back({"Program", plan.Program + " V" + plan.Version});
+    rows.push_back({"Program", ProgramLine(plan)});
     rows.push_back({"Date", plan.Date});
   }
   rows.insert(rows.end(), plan.Settings.begin(), plan.Settings.end());
   rows.push_back({"Question", plan.Question});
   rows.push_back({"Answer", plan.Answer});
   return rows;
-}
-
-// The camera table's headings, as above the window's camera rows.
-constexpr std::array<const char *, 4> kCameraHeadings{"CAM NO.", "Alarm Record Mode",
-                                                      "Alarm Active", "IPS"};
-
-std::array<std::string, 4> CameraCells(const TPlanCamera &camera) {
-  return {"CAM" + std::to_string(camera.Number), camera.Mode, camera.AlarmActive ? "Yes" : "No",
-          camera.Ips};
 }
 
 // Characters on the screen: UTF-8 continuation bytes take no column.
@@ -48,6 +39,13 @@ void AppendAligned(std::string &out, const Cells &cells, const std::vector<std::
 }
 
 } // namespace
+
+std::string ProgramLine(const TPlan &plan) { return plan.Program + " V" + plan.Version; }
+
+std::array<std::string, 4> CameraCells(const TPlanCamera &camera) {
+  return {"CAM" + std::to_string(camera.Number), camera.Mode, camera.AlarmActive ? "Yes" : "No",
+          camera.Ips};
+}
 
 std::string RenderText(const TPlan &plan, TextHeader header) {
   const std::vector<TPlanSetting> rows = CaptionRows(plan, header);
@@ -108,7 +106,7 @@ std::string RenderHtml(const TPlan &plan) {
   for (const TPlanSetting &row : CaptionRows(plan, TextHeader::Include))
     out += "<tr>" + cell("th", row.Caption) + cell("td", row.Value, " colspan=\"3\"") + "</tr>\n";
   out += "<tr>";
-  for (const char *heading : kCameraHeadings)
+  for (std::string_view heading : kCameraHeadings)
     out += cell("th", heading);
   out += "</tr>\n";
   for (const TPlanCamera &camera : plan.Cameras) {

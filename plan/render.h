@@ -2,11 +2,22 @@
 // The plan laid out for people and for programs. Each function only lays out
 // the plan's own texts.
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "plan/plan.h"
 
 namespace plan {
+
+// The program line of a plan's header: "<program> V<version>".
+std::string ProgramLine(const TPlan &plan);
+
+// The camera table's headings, as above the window's camera rows, and one
+// camera's cells under them: "CAM<n>", its mode, "Yes" or "No", its IPS.
+inline constexpr std::array<std::string_view, 4> kCameraHeadings{"CAM NO.", "Alarm Record Mode",
+                                                                 "Alarm Active", "IPS"};
+std::array<std::string, 4> CameraCells(const TPlanCamera &camera);
 
 // Aligned plain text, one line each, ending in a line break: the header
 // (program, version, date), the settings, the question and the answer, then

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "plan/plan.h"
+#include "plan/render.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ const QColor kBand(0xee, 0xf1, 0xf5); // every other table row
 const QColor kBar(0x3b, 0x6e, 0xa8);  // the bars
 const QColor kMuted(0x50, 0x50, 0x50);
 
-QString Text(const std::string &text) { return QString::fromStdString(text); }
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 class PageWriter {
 public:
@@ -93,8 +96,8 @@ void PaintTitle(PageWriter &page, const plan::TPlan &plan) {
   page.Line(kBodyPoints, false, Text(plan.Date), page.Left(), page.Width(), titleRow,
             Qt::AlignRight, kMuted);
   page.Down(titleRow);
-  page.Line(kBodyPoints, false, Text(plan.Program) + QStringLiteral(" V") + Text(plan.Version),
-            page.Left(), page.Width(), kBodyPoints * 1.6, Qt::AlignLeft, kMuted);
+  page.Line(kBodyPoints, false, Text(plan::ProgramLine(plan)), page.Left(), page.Width(),
+            kBodyPoints * 1.6, Qt::AlignLeft, kMuted);
   page.Down(kBodyPoints * 1.8);
   page.Rule(1.5);
 }
@@ -118,20 +121,21 @@ void PaintAnswer(PageWriter &page, const plan::TPlan &plan) {
   page.Down(kAnswerPoints * 1.6);
 }
 
-// The columns of the camera table: left edge and width as parts of the
-// page's width, and how the column's texts align.
+// The columns of the camera table (the plan's camera headings, in order):
+// left edge and width as parts of the page's width, and how the column's
+// texts align.
 struct TColumn {
-  const char *Caption;
   double Left;
   double Width;
   Qt::Alignment Align;
 };
 constexpr TColumn kColumns[] = {
-    {"CAM NO.", 0.00, 0.14, Qt::AlignLeft},
-    {"Alarm Record Mode", 0.20, 0.30, Qt::AlignLeft},
-    {"Alarm Active", 0.52, 0.18, Qt::AlignLeft},
-    {"IPS", 0.74, 0.14, Qt::AlignRight},
+    {0.00, 0.14, Qt::AlignLeft},
+    {0.20, 0.30, Qt::AlignLeft},
+    {0.52, 0.18, Qt::AlignLeft},
+    {0.74, 0.14, Qt::AlignRight},
 };
+static_assert(std::size(kColumns) == plan::kCameraHeadings.size());
 
 void PaintCameraRow(PageWriter &page, bool bold, const QString (&texts)[4]) {
   for (int c = 0; c < 4; ++c)
@@ -144,7 +148,7 @@ void PaintCameraTable(PageWriter &page, const plan::TPlan &plan) {
   page.Heading(QStringLiteral("Cameras"));
   QString captions[4];
   for (int c = 0; c < 4; ++c)
-    captions[c] = QString::fromLatin1(kColumns[c].Caption);
+    captions[c] = Text(plan::kCameraHeadings[c]);
   PaintCameraRow(page, true, captions);
   page.Rule(0.6);
   bool band = false;
@@ -152,9 +156,8 @@ void PaintCameraTable(PageWriter &page, const plan::TPlan &plan) {
     if (band)
       page.Band(kRowPoints, kBand);
     band = !band;
-    const QString texts[4] = {
-        QStringLiteral("CAM") + QString::number(camera.Number), Text(camera.Mode),
-        camera.AlarmActive ? QStringLiteral("Yes") : QStringLiteral("No"), Text(camera.Ips)};
+    const std::array<std::string, 4> cells = plan::CameraCells(camera);
+    const QString texts[4] = {Text(cells[0]), Text(cells[1]), Text(cells[2]), Text(cells[3])};
     PaintCameraRow(page, false, texts);
   }
   page.Rule(0.6, kRule);
@@ -173,8 +176,8 @@ void PaintBars(PageWriter &page, const plan::TPlan &plan) {
   const double firstRow = page.Y();
   for (const plan::TPlanCamera &camera : plan.Cameras) {
     const double length = top > 0 ? barSpace * camera.IpsValue / top : 0;
-    page.Line(kBodyPoints, false, QStringLiteral("CAM") + QString::number(camera.Number),
-              page.Left(), labelWidth - page.Points(6), kRowPoints, Qt::AlignRight, kMuted);
+    page.Line(kBodyPoints, false, Text(plan::CameraCells(camera)[0]), page.Left(),
+              labelWidth - page.Points(6), kRowPoints, Qt::AlignRight, kMuted);
     page.Line(kBodyPoints, false, Text(camera.Ips), barLeft + length + page.Points(4),
               valueWidth + barSpace - length - page.Points(4), kRowPoints);
     const double barTop = page.Y() + (page.Points(kRowPoints) - barHeight) / 2;

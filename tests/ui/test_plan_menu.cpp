@@ -124,7 +124,7 @@ private slots:
     QCOMPARE(window->Edit_Hr->text(), QString("0"));
     const QStringList seen = RunCommand(window.get(), strokes);
     QCOMPARE(window->Edit_Hr->text(), QString("3,3"));
-    QCOMPARE(window->CamRateEdits[0]->text(), QString("30"));
+    QCOMPARE(window->CameraRow(0).RateEdit->text(), QString("30"));
     switch (effect) {
     case Effect::Copied:
       QCOMPARE(seen, QStringList());
@@ -245,7 +245,7 @@ private slots:
     const QStringList modes{"INTERLEAVED", "DOUBLE", "INTERLEAVED", "NORMAL"};
     const QStringList alarms{"Yes", "Yes", "No", "Yes"};
     for (int i = 0; i < 4; ++i) {
-      QCOMPARE(window->CamRateEdits[i]->text(), rates[i]);
+      QCOMPARE(window->CameraRow(i).RateEdit->text(), rates[i]);
       const QRegularExpression row(
           QString("^CAM%1 +%2 +%3 +%4$")
               .arg(i + 1)

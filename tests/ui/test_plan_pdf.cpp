@@ -117,7 +117,7 @@ private slots:
       const QRegularExpression row(
           QString("^ *CAM%1 +%2 +%3 +%4$")
               .arg(i + 1)
-              .arg(mode, alarm, QRegularExpression::escape(window->CamRateEdits[i]->text())),
+              .arg(mode, alarm, QRegularExpression::escape(window->CameraRow(i).RateEdit->text())),
           QRegularExpression::MultilineOption);
       QVERIFY2(row.match(text).hasMatch(),
                qPrintable(QString("CAM%1 in\n%2").arg(i + 1).arg(text)));

@@ -156,8 +156,8 @@ bool SetWindow(TCalculator &w, const TSetting &s) {
        choose(w.ComboBox1, s.NormalQuality) && choose(w.CBox_RR, QString::number(s.AlarmRate)) &&
        choose(w.CBox_RQ, s.AlarmQuality);
   for (int i = 0; ok && i < s.Cameras; ++i) {
-    if (w.CamModeBoxes[i]->currentText() != s.Modes[i] ||
-        w.CamAlarmBoxes[i]->isChecked() != s.Alarm[i])
+    if (w.CameraRow(i).ModeBox->currentText() != s.Modes[i] ||
+        w.CameraRow(i).AlarmBox->isChecked() != s.Alarm[i])
       ok = SetRow(w, i, s.Alarm[i], s.Modes[i]);
   }
   if (s.DiskSize != w.RB_HDD->isChecked())
@@ -218,8 +218,9 @@ QStringList WindowTexts(const TCalculator &w, const TSetting &s, const QString &
   else
     texts << w.Edit_Day->text() << w.Edit_Hr->text() << w.ALabel7->text() << w.ALabel5->text();
   for (int i = 0; i < s.Cameras; ++i)
-    texts << w.CamModeBoxes[i]->currentText()
-          << (w.CamAlarmBoxes[i]->isChecked() ? "alarm" : "no alarm") << w.CamRateEdits[i]->text();
+    texts << w.CameraRow(i).ModeBox->currentText()
+          << (w.CameraRow(i).AlarmBox->isChecked() ? "alarm" : "no alarm")
+          << w.CameraRow(i).RateEdit->text();
   return texts;
 }
 
