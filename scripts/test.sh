@@ -124,10 +124,12 @@ ctest --preset arm64 -j "$jobs" --no-tests=error -L '^(calc|plan|cli|fuzz-replay
 qemu-aarch64 build/arm64/tests/calc_dump > build/arm64/calc_dump.txt
 same_texts "arm64 under qemu-user" build/arm64/calc_dump.txt
 # The window tests, offscreen; the long random ones (monkey, hostile paste)
-# run natively above only, they take minutes under emulation.
+# run natively above only, they take minutes under emulation. So do those
+# that start another program (the command line, pdftotext): qemu-user cannot
+# start a process from an emulated one.
 step "arm64: window tests under qemu-user"
 ctest --preset arm64 -j "$jobs" --no-tests=error -L '^ui$' \
-  -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma|test_window_matches_command_line|test_window_matches_command_line_comma)$'
+  -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma|test_plan_pdf|test_window_matches_command_line|test_window_matches_command_line_comma)$'
 # ---- arm64 (end) ------------------------------------------------------------
 
 # ---- architectures (begin) --------------------------------------------------
