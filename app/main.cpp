@@ -4,9 +4,12 @@
 // Returns 0.
 
 #include "app/application.h"
+#include "app/font_warm_up.h"
 #include "app/start_up.h"
 
 int main(int argc, char *argv[]) {
+  // Loads the font configuration meanwhile (font_warm_up.h).
+  FontWarmUp fonts;
   TApplication application(argc, argv);
-  return RunProgram(application);
+  return RunProgram(application, fonts);
 }
