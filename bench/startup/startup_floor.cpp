@@ -37,9 +37,15 @@ struct Face {
 
 // The faces of the calculator's window.
 constexpr Face kFaces[] = {
-    {"Liberation Sans", 11, false}, {"Liberation Sans", 12, false}, {"Liberation Sans", 12, true},
-    {"Liberation Sans", 15, false}, {"Liberation Sans", 15, true},  {"P052", 12, true},
-    {"P052", 13, false},            {"P052", 13, true},             {"P052", 15, true},
+    {"Liberation Sans", 11, false},
+    {"Liberation Sans", 12, false},
+    {"Liberation Sans", 12, true},
+    {"Liberation Sans", 15, false},
+    {"Liberation Sans", 15, true},
+    {"P052", 12, true},
+    {"P052", 13, false},
+    {"P052", 13, true},
+    {"P052", 15, true},
 };
 
 QFont FontOf(const Face &face) {

@@ -12,15 +12,12 @@
 namespace {
 
 using calc::TRecordSettings;
+using calc_test::Pal;
 using calc_test::WithCameras;
 
 TRecordSettings Rates(TRecordSettings s, std::uint32_t normal, std::uint32_t alarm) {
   s.NormalRecordRate = normal;
   s.AlarmRecordRate = alarm;
-  return s;
-}
-TRecordSettings Pal(TRecordSettings s) {
-  s.TvStandard = calc::tsPAL;
   return s;
 }
 

@@ -10,12 +10,9 @@
 namespace {
 
 using calc::TRecordSettings;
+using calc_test::Pal;
 using calc_test::WithCameras;
 
-TRecordSettings Pal(TRecordSettings s) {
-  s.TvStandard = calc::tsPAL;
-  return s;
-}
 TRecordSettings AlarmRate(TRecordSettings s, std::uint32_t rate) {
   s.AlarmRecordRate = rate;
   return s;

@@ -31,6 +31,12 @@ inline calc::TRecordSettings WithCameras(std::string_view code) {
   return WithCameras(calc::TRecordSettings{}, code);
 }
 
+// The same settings on a PAL recorder.
+inline calc::TRecordSettings Pal(calc::TRecordSettings s) {
+  s.TvStandard = calc::tsPAL;
+  return s;
+}
+
 // m * 2^power in the extended format, built from its bits: the test tables
 // hold extended values this way so that every processor reads the same
 // values, also where long double is narrower than the extended format (a
