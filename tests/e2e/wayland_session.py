@@ -103,7 +103,9 @@ class WaylandDesktop(Desktop):
         if not wait_until(lambda: os.path.exists(sockets), timeout=15):
             raise RuntimeError("sway did not start")
         with open(sockets) as sockets_file:
-            wayland, x_display, swaysock = sockets_file.read().split()
+            wayland, x_display, swaysock = sockets_file.read().rstrip("\n").split(" ")
+        if not x_display:
+            raise RuntimeError("sway started no XWayland (is Xwayland installed?)")
         os.environ.update({"WAYLAND_DISPLAY": wayland, "SWAYSOCK": swaysock,
                            "XDG_SESSION_TYPE": "wayland"})
         self.x_display = x_display
