@@ -8,6 +8,7 @@ import grp
 import json
 import os
 import pwd
+import shutil
 import subprocess
 import sys
 
@@ -19,6 +20,8 @@ from x_input import press as x_press
 from x_session import SCREEN_SIZE, Desktop
 
 USER = "rc-e2e-wayland"
+# What the session is made of, and what drives and watches it.
+TOOLS = ("sway", "swaymsg", "Xwayland", "wtype", "grim", "xdotool")
 # The output's name on sway's headless backend.
 OUTPUT = "HEADLESS-1"
 
@@ -91,6 +94,9 @@ class WaylandDesktop(Desktop):
             self.program_environment["DISPLAY"] = None
 
     def start(self):
+        missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+        if missing:
+            raise RuntimeError("missing: %s (scripts/setup.sh installs them)" % ", ".join(missing))
         self._make_home()
         sockets = os.path.join(self.runtime, "sockets")
         config = os.path.join(self.home, "sway.config")
@@ -233,4 +239,3 @@ class WaylandDesktop(Desktop):
         if len(data) != size[0] * size[1] * 3:
             raise AssertionError("grim's PPM is cut short")
         return size, [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
-
