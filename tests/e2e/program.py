@@ -21,18 +21,17 @@ MAIN_TITLE = "TAMSA Record Calculator V1.03"
 class Program:
     """One running calculator, started by the test."""
 
-    def __init__(self, desktop, env=None):
-        """`env`: more environment for the program (a platform theme, a
+    def __init__(self, desktop, env_more=None):
+        """`env_more`: more environment for the program (a platform theme, a
         locale); a variable given as None is taken out. The desktop names
         the program's platform."""
         self.desktop = desktop
         executable = os.environ.get("RC_CALCULATOR")
         if not executable:
             raise RuntimeError("RC_CALCULATOR names no program")
-        env = dict(os.environ,
-                   QT_ACCESSIBILITY="1",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   **desktop.program_environment, **(env or {}))
+        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.update(desktop.program_environment)
+        env.update(env_more or {})
         env = {name: value for name, value in env.items() if value is not None}
         self.process = subprocess.Popen([executable], env=env, stdin=subprocess.DEVNULL)
         self.app = wait_until(self._find_application, timeout=15)

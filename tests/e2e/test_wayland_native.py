@@ -55,17 +55,28 @@ def setUpModule():  # noqa: N802 - unittest's name
 class NativeWayland(WaylandJourney):
     shot_prefix = "native"
 
+    @staticmethod
+    def announced(accessible):
+        """What a screen reader announces for a control: a list by its
+        label's caption, anything else by its name."""
+        if accessible.get_role() == Role.COMBO_BOX and labels_of(accessible):
+            return labels_of(accessible)[0]
+        return accessible.get_name()
+
     def focused_control(self):
-        """What a screen reader announces for the control with the focus:
-        the innermost focused one (the field of the editable list), a list
-        by its label's caption."""
-        focused = [a for a in descendants(self.program.main) if has_state(a, State.FOCUSED)]
-        if not focused:
-            return None
-        control = focused[-1]
-        if control.get_role() == Role.COMBO_BOX and labels_of(control):
-            return labels_of(control)[0]
-        return control.get_name()
+        """Which of the tab stops has the focus (the innermost: the field of
+        the editable list), or None. The stops are looked up once: walking
+        the whole window over the bus at every look would be slow."""
+        if not hasattr(self, "stops"):
+            found = {}
+            for accessible in descendants(self.program.main):
+                # The label "CAM1" is announced as its list is.
+                if has_state(accessible, State.FOCUSABLE):
+                    found.setdefault(self.announced(accessible), accessible)
+            self.stops = {name: found[name] for name in TAB_WALK if name in found}
+        focused = [name for name, accessible in self.stops.items()
+                   if has_state(accessible, State.FOCUSED)]
+        return focused[0] if len(focused) == 1 else tuple(focused) or None
 
     def walk(self, key):
         """Presses `key` once for every tab stop; gives what had the focus

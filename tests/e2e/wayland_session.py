@@ -4,7 +4,6 @@ accessibility bus, all started for the tests and torn down with everything
 they started. sway refuses to run as root: a journey started as root runs
 itself again as an unprivileged user (run_as_unprivileged_user)."""
 
-import grp
 import json
 import os
 import pwd
@@ -66,7 +65,7 @@ def run_as_unprivileged_user():
     os.makedirs(shots, exist_ok=True)
     os.chown(shots, user.pw_uid, user.pw_gid)
     journey = subprocess.run([sys.executable, *sys.argv], user=user.pw_uid,
-                             group=grp.getgrgid(user.pw_gid).gr_gid, extra_groups=[],
+                             group=user.pw_gid, extra_groups=[],
                              env=dict(os.environ, RC_SCREENSHOTS=shots))
     sys.exit(journey.returncode)
 
@@ -183,19 +182,19 @@ class WaylandDesktop(Desktop):
         if self.xwayland_program:
             x_press(*keys)
             return
+        argv = ["wtype"]
         for key in keys:
             *modifiers, name = key.split("+")
             modifiers = [_MODIFIERS[m.lower()] for m in modifiers]
             # A modifier pressed and released alone ("alt") is a key of its
             # own: -M would only change the modifier state.
             name = _MODIFIER_KEYS.get(name.lower(), name)
-            argv = ["wtype"]
             for modifier in modifiers:
                 argv += ["-M", modifier]
             argv += ["-k", name]
             for modifier in reversed(modifiers):
                 argv += ["-m", modifier]
-            subprocess.run(argv, check=True)
+        subprocess.run(argv, check=True)
 
     def is_active(self, title):
         for node, _ in self.nodes():
