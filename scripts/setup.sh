@@ -26,6 +26,9 @@ packages=(
   # The plan leaves the window: PDF read back (pdftotext, pdffonts), the X
   # clipboard read back (xclip), printing through a real print server.
   poppler-utils xclip cups printer-driver-cups-pdf
+  # A Wayland session: the compositor (sway, headless) with XWayland, its
+  # virtual keyboard (wtype) and screenshots (grim), and Qt's Wayland plug-in.
+  sway xwayland wtype grim qt6-wayland
   shellcheck flake8
   # The Debian package: its build (debian/control's Build-Depends are above)
   # and the reproducibility check, which builds it a second time later.

@@ -13,7 +13,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 from accessibility import (Role, State, children, descendants, extents, has_state,  # noqa: E402
                            labels_of, showing, text_of)
 from waiting import TIMEOUT, wait_until  # noqa: E402
-from x_input import click, press, xdotool  # noqa: E402
+from x_input import click  # noqa: E402
 
 MAIN_TITLE = "TAMSA Record Calculator V1.03"
 
@@ -21,18 +21,18 @@ MAIN_TITLE = "TAMSA Record Calculator V1.03"
 class Program:
     """One running calculator, started by the test."""
 
-    def __init__(self, desktop, env=None):
-        """`env`: more environment for the program (a platform theme, a
-        locale)."""
+    def __init__(self, desktop, env_more=None):
+        """`env_more`: more environment for the program (a platform theme, a
+        locale); a variable given as None is taken out. The desktop names
+        the program's platform."""
         self.desktop = desktop
         executable = os.environ.get("RC_CALCULATOR")
         if not executable:
             raise RuntimeError("RC_CALCULATOR names no program")
-        env = dict(os.environ,
-                   QT_QPA_PLATFORM="xcb",
-                   QT_ACCESSIBILITY="1",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   **(env or {}))
+        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.update(desktop.program_environment)
+        env.update(env_more or {})
+        env = {name: value for name, value in env.items() if value is not None}
         self.process = subprocess.Popen([executable], env=env, stdin=subprocess.DEVNULL)
         self.app = wait_until(self._find_application, timeout=15)
         if self.app is None:
@@ -41,8 +41,7 @@ class Program:
         if self.main is None:
             raise RuntimeError("the main window did not appear")
         # The window manager gives it the keyboard focus.
-        if not wait_until(lambda: self.main_x_window() is not None and
-                          self.desktop.active_window() == self.main_x_window().id and
+        if not wait_until(lambda: self.desktop.is_active(MAIN_TITLE) and
                           has_state(self.main, State.ACTIVE)):
             raise RuntimeError("the main window did not get the focus")
         self._found = {}
@@ -78,9 +77,6 @@ class Program:
         if gone:
             return wait_until(lambda: self.window(title) is None)
         return wait_until(lambda: self.window(title))
-
-    def main_x_window(self):
-        return self.desktop.window_titled(MAIN_TITLE)
 
     def control(self, name, role, within=None):
         """The control of that accessible name and role (in the main window
@@ -212,20 +208,15 @@ class Program:
         for _ in range(limit):
             if self.focused(accessible):
                 return
-            press(key)
+            self.desktop.press(key)
             wait_until(lambda: self.focused(accessible), timeout=0.15)
         raise AssertionError("%s never reached %r" % (key, accessible.get_name()))
 
     def close_main_window(self):
-        """The window manager's close (Alt+F4 in openbox): the program gets
-        WM_DELETE_WINDOW for its main window."""
-        self.activate_main()
-        press("alt+F4")
-
-    def activate_main(self):
-        window = self.main_x_window()
-        if self.desktop.active_window() != window.id:
-            xdotool("windowactivate", "--sync", str(window.id))
+        """The window manager's close of the main window."""
+        if not self.desktop.is_active(MAIN_TITLE):
+            self.desktop.activate(MAIN_TITLE)
+        self.desktop.close_active()
 
     def stop(self):
         """Ends the program as its user would, and checks that it ended with
@@ -249,8 +240,8 @@ class Program:
         close for the active window (the About dialog, then the main window),
         until the program has ended."""
         for _ in range(3):
-            press("Escape")
-            press("alt+F4")
+            self.desktop.press("Escape")
+            self.desktop.close_active()
             try:
                 self.process.wait(timeout=2)
                 return

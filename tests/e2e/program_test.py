@@ -9,15 +9,20 @@ from accessibility import Role, descendants, text_of
 from frame_watch import FrameWatch
 from program import Program
 from waiting import POLL, wait_until
-from x_input import press
 from x_session import Desktop
 
 _desktop = None
 
 
 def setUpModule():  # noqa: N802 - unittest's name
+    start_desktop(Desktop())
+
+
+def start_desktop(desktop):
+    """Starts the desktop the module's journeys run on (setUpModule of a
+    journey on another desktop than Xvfb with openbox)."""
     global _desktop
-    _desktop = Desktop()
+    _desktop = desktop
     try:
         _desktop.start()
     except BaseException:
@@ -59,13 +64,13 @@ class ProgramTestCase(unittest.TestCase):
             program.press_calculate()
         else:
             program.tab_to(program.control("Calculate", Role.PUSH_BUTTON))
-            press(key)
+            self.desktop.press(key)
         wait_until(lambda: program.message_box() or
                    program.results(expected.keys()) == expected)
         box = program.message_box()
         if box is not None:
             message = self.message_of(box)
-            press("Return")
+            self.desktop.press("Return")
             self.fail("Calculate answered with the message box %r" % message)
         self.assertEqual(program.results(expected.keys()), expected)
 
@@ -79,7 +84,7 @@ class ProgramTestCase(unittest.TestCase):
         self.assertIsNotNone(box, "no message box")
         self.assertEqual(box.get_name(), "Calculator")  # the program's title
         self.assertEqual(self.message_of(box), [message])
-        press("Return")
+        self.desktop.press("Return")
         self.assertIsNotNone(wait_until(lambda: program.message_box() is None),
                              "Enter did not close the message box")
         self.assertEqual(program.results(), before)

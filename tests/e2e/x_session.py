@@ -18,6 +18,7 @@ from Xlib import error as xerror  # noqa: E402
 
 from reaper import become_subreaper, reap_children  # noqa: E402
 from waiting import wait_until  # noqa: E402
+from x_input import press, xdotool  # noqa: E402
 
 SCREEN_SIZE = (1280, 1024)
 
@@ -42,22 +43,7 @@ class Desktop:
         self.x = None
 
     def start(self):
-        # stop() reaps the daemons the session bus starts, too.
-        become_subreaper()
-
-        self.home = tempfile.mkdtemp(prefix="rc-e2e-")
-        runtime = os.path.join(self.home, "runtime")
-        os.mkdir(runtime, 0o700)
-        os.environ.update({
-            "HOME": self.home,
-            "XDG_RUNTIME_DIR": runtime,
-            "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
-            "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
-            "XDG_DATA_HOME": os.path.join(self.home, "data"),
-        })
-        for name in ("XAUTHORITY", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"):
-            os.environ.pop(name, None)
-
+        self._make_home()
         # A free display number: the server picks it and writes it to a pipe.
         read_end, write_end = os.pipe()
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
@@ -69,14 +55,7 @@ class Desktop:
             raise RuntimeError("Xvfb did not start")
         os.environ["DISPLAY"] = ":" + number
 
-        read_end, write_end = os.pipe()
-        self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                     "--print-address=%d" % write_end], pass_fds=(write_end,))
-        os.close(write_end)
-        address = _read_line_from(read_end)
-        if not address:
-            raise RuntimeError("the session bus did not start")
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        self._start_session_bus()
 
         self.x = xdisplay.Display(os.environ["DISPLAY"])
         # openbox with its default configuration (no user files: HOME is new).
@@ -86,6 +65,40 @@ class Desktop:
                           timeout=10):
             raise RuntimeError("openbox did not start")
 
+        self._start_accessibility()
+
+    def _make_home(self):
+        """A new home and runtime directory, and none of the caller's display
+        or accessibility bus."""
+        # stop() reaps the daemons the session bus starts, too.
+        become_subreaper()
+
+        self.home = tempfile.mkdtemp(prefix="rc-e2e-")
+        self.runtime = os.path.join(self.home, "runtime")
+        os.mkdir(self.runtime, 0o700)
+        os.environ.update({
+            "HOME": self.home,
+            "XDG_RUNTIME_DIR": self.runtime,
+            "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
+            "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
+            "XDG_DATA_HOME": os.path.join(self.home, "data"),
+        })
+        for name in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
+                     "SWAYSOCK", "AT_SPI_BUS_ADDRESS"):
+            os.environ.pop(name, None)
+
+    def _start_session_bus(self):
+        read_end, write_end = os.pipe()
+        self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                     "--print-address=%d" % write_end], pass_fds=(write_end,))
+        os.close(write_end)
+        address = _read_line_from(read_end)
+        if not address:
+            raise RuntimeError("the session bus did not start")
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    @staticmethod
+    def _start_accessibility():
         # The accessibility bus is started by the session bus on first use.
         Atspi.init()
         desktop = Atspi.get_desktop(0)
@@ -122,6 +135,28 @@ class Desktop:
         reap_children()
         if self.home:
             shutil.rmtree(self.home, ignore_errors=True)
+
+    # --- what the journeys ask of any desktop -------------------------------
+
+    # The platform the program is started on: the X server's.
+    program_environment = {"QT_QPA_PLATFORM": "xcb"}
+
+    @staticmethod
+    def press(*keys):
+        press(*keys)
+
+    def is_active(self, title):
+        """Whether the window of that title has the focus."""
+        window = self.window_titled(title)
+        return window is not None and self.active_window() == window.id
+
+    def activate(self, title):
+        xdotool("windowactivate", "--sync", str(self.window_titled(title).id))
+
+    def close_active(self):
+        """The window manager's close (Alt+F4 in openbox): the program gets
+        WM_DELETE_WINDOW for its active window."""
+        press("alt+F4")
 
     # --- the X side: windows as the window manager frames them -------------
 
