@@ -10,6 +10,7 @@ import pwd
 import shutil
 import subprocess
 import sys
+import tempfile
 
 from Xlib import display as xdisplay
 from Xlib import error as xerror
@@ -45,9 +46,15 @@ _MODIFIER_KEYS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L", "supe
 
 
 def run_as_unprivileged_user():
-    """Started as root: makes the unprivileged user once, gives it a
-    directory for the screenshots, and runs this journey again as that user;
-    exits with the journey's exit code. Started as anyone else: returns."""
+    """Started as root: makes the unprivileged user once and runs this
+    journey again as that user; exits with the journey's exit code. Started
+    as anyone else: returns.
+
+    The source and build trees may lie below a directory only root may
+    enter (a home directory, a private temporary directory), so the user
+    runs copies: the journey's scripts, the program and the sanitizers'
+    suppressions, in a directory of its own; the screenshots come back
+    into the build tree afterwards."""
     if os.getuid() != 0:
         return
     try:
@@ -62,12 +69,41 @@ def run_as_unprivileged_user():
             raise RuntimeError("useradd failed with exit code %d" % made.returncode)
     user = pwd.getpwnam(USER)
     shots = screenshot_directory()
-    os.makedirs(shots, exist_ok=True)
-    os.chown(shots, user.pw_uid, user.pw_gid)
-    journey = subprocess.run([sys.executable, *sys.argv], user=user.pw_uid,
-                             group=user.pw_gid, extra_groups=[],
-                             env=dict(os.environ, RC_SCREENSHOTS=shots))
+    stage = tempfile.mkdtemp(prefix="rc-e2e-wayland-")
+    try:
+        os.chmod(stage, 0o755)
+        environment = dict(os.environ)
+        scripts = os.path.join(stage, "e2e")
+        shutil.copytree(os.path.dirname(os.path.abspath(sys.argv[0])), scripts,
+                        ignore=shutil.ignore_patterns("__pycache__"))
+        program = os.environ.get("RC_CALCULATOR")
+        if program:
+            environment["RC_CALCULATOR"] = shutil.copy(program, os.path.join(stage, "Calculator"))
+        environment["LSAN_OPTIONS"] = _staged_suppressions(os.environ.get("LSAN_OPTIONS"), stage)
+        staged_shots = os.path.join(stage, "shots")
+        os.mkdir(staged_shots)
+        os.chown(staged_shots, user.pw_uid, user.pw_gid)
+        environment["RC_SCREENSHOTS"] = staged_shots
+        journey = subprocess.run(
+            [sys.executable, os.path.join(scripts, os.path.basename(sys.argv[0])), *sys.argv[1:]],
+            user=user.pw_uid, group=user.pw_gid, extra_groups=[], cwd=stage, env=environment)
+        shutil.copytree(staged_shots, shots, dirs_exist_ok=True)
+    finally:
+        shutil.rmtree(stage, ignore_errors=True)
     sys.exit(journey.returncode)
+
+
+def _staged_suppressions(options, stage):
+    """LSAN_OPTIONS with its suppressions file copied into `stage`."""
+    if not options:
+        return ""
+    staged = []
+    for option in options.split(":"):
+        name, _, value = option.partition("=")
+        if name == "suppressions" and value:
+            option = "suppressions=" + shutil.copy(value, os.path.join(stage, "leaks.supp"))
+        staged.append(option)
+    return ":".join(staged)
 
 
 def screenshot_directory():
