@@ -140,6 +140,14 @@ step "every Debian architecture under qemu-user"
 scripts/ci/architectures.sh build/o2/calc_dump.txt
 # ---- architectures (end) ----------------------------------------------------
 
+# ---- Windows (begin) ----------------------------------------------------------
+# The calculation (x87 unit and integer model) and the command line built
+# with MinGW-w64 and run under wine, headless: the same texts as x86-64, the
+# same output as the native command line (scripts/ci/windows.sh).
+step "Windows: MinGW-w64 build under wine"
+scripts/ci/windows.sh build/o2
+# ---- Windows (end) ------------------------------------------------------------
+
 # ---- Debian packages (begin) ------------------------------------------------
 # The amd64 and arm64 packages from dpkg-buildpackage, lintian-clean, and
 # the amd64 one built twice to the same bytes. The tests that ran above on

@@ -70,7 +70,7 @@ run_gtest() { # program
 configure() { # build directory, CMake options...
   local dir=$1
   shift
-  cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  cmake -S . -B "$dir" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
         -DRC_GTEST_SOURCE_DIR=/usr/src/googletest \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF "$@" >/dev/null
@@ -89,19 +89,32 @@ same_texts() { # name, dump file
 started=$SECONDS
 x87=$top/x87
 configure "$x87" -DRC_CLI_BATCH=OFF
-cmake --build "$x87" -j "$jobs" --target calc_tests calc_dump record-calculator >/dev/null
-run_gtest "$x87/tests/calc_tests.exe"
+# The saved fuzz inputs of every target this build has (the batch's is not
+# there), each target's inputs in one run of its replay program.
+replays=(parse_integer parse_float format_general calculation extended uint128 cli_options)
+cmake --build "$x87" -j "$jobs" --target calc_tests calc_dump record-calculator \
+      "${replays[@]/%/_replay}" >/dev/null
 "$wine" "$x87/tests/calc_dump.exe" > "$x87/calc_dump.txt"
 same_texts "Windows, x87 unit" "$x87/calc_dump.txt"
+run_gtest "$x87/tests/calc_tests.exe"
+for name in "${replays[@]}"; do
+  if ! "$wine" "$x87/tests/fuzz_replay/${name}_replay.exe" "fuzz/corpus/$name" > "$x87/replay.log" 2>&1 ||
+     ! grep -Eq '^replay: [1-9][0-9]* inputs passed' "$x87/replay.log"; then
+    echo "test: the saved fuzz inputs of $name fail on Windows:" >&2
+    tail -20 "$x87/replay.log" >&2
+    exit 1
+  fi
+  echo "test: Windows, $name: $(grep -E '^replay: ' "$x87/replay.log" | tail -1)"
+done
 echo "test: Windows x87 build ($((SECONDS - started)) s)"
 
 started=$SECONDS
 model=$top/model
 configure "$model" -DRC_BUILD_CLI=OFF -DRC_SOFT_EXTENDED=ON
 cmake --build "$model" -j "$jobs" --target calc_tests calc_dump >/dev/null
-run_gtest "$model/tests/calc_tests.exe"
 "$wine" "$model/tests/calc_dump.exe" > "$model/calc_dump.txt"
 same_texts "Windows, integer model" "$model/calc_dump.txt"
+run_gtest "$model/tests/calc_tests.exe"
 echo "test: Windows integer model build ($((SECONDS - started)) s)"
 
 # ---- the command line ---------------------------------------------------------
@@ -115,7 +128,9 @@ invocations=(
   "--standard=PAL --cameras=4 --alarm=1,3 --days=30 --hours=12 --format=json"
   "--standard=PAL --cameras=4 --alarm=1,3 --days=30 --hours=12 --separator=,"
   "--firmware=1.44a --audio=stereo --sampling=44K --cameras=16 --modes=double,exclusive,normal --alarm=2,3,4 --disk=1134 --separator=٫"
-  "--cameras=7 --modes=X --normal-rate=none --alarm=1 --days=1٫5 --separator=٫ --format=JSON"
+  "--cameras=7 --modes=exclusive,x,exclusive --alarm=1 --disk=10"
+  "--cameras=7 --modes=exclusive,exclusive,exclusive --normal-rate=none --alarm=1 --days=1٫5 --separator=٫ --format=JSON"
+  "--cameras=7 --modes=EXCLUSIVE,exclusive,Exclusive --normal-rate=none --alarm=1 --days=1٫5 --separator=٫"
   "--normal-quality=basic --alarm-quality=best --alarm-rate=50 --cameras=3 --alarm=1,2,3 --days=0 --hours=23 --separator=."
   "--disk=30000001 --format=json"
   "--days=99999 --hours=23 --cameras=16 --alarm=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 --format=json"
