@@ -41,6 +41,7 @@ mkdir -p "$top"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 WINEPREFIX=$(realpath "$top")/wineprefix
 export WINEPREFIX
+mkdir -p "$WINEPREFIX"
 "$wineserver" -p
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 started=$SECONDS
