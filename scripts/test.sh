@@ -4,7 +4,8 @@
 # each section below says what its build holds and which of its tests run)
 # and runs them. The preset builds (o0, o2, sanitize, soft, arm64) treat
 # compiler warnings as errors; the cross builds of scripts/ci/architectures.sh
-# and the Debian package builds do not, as Debian's own builders would not.
+# and scripts/ci/windows.sh and the Debian package builds do not, as Debian's
+# own builders would not.
 # Every ctest call fails when it finds no test. The calculation's texts must
 # be the same in every build.
 set -euo pipefail

@@ -93,7 +93,7 @@ configure "$x87" -DRC_CLI_BATCH=OFF
 # The saved fuzz inputs of every target this build has (the batch's is not
 # there), each target's inputs in one run of its replay program.
 replays=(parse_integer parse_float format_general calculation extended uint128 cli_options)
-cmake --build "$x87" -j "$jobs" --target calc_tests calc_dump record-calculator \
+cmake --build "$x87" -j "$jobs" --target calc_tests calc_dump record-calculator gtest_main \
       "${replays[@]/%/_replay}" >/dev/null
 "$wine" "$x87/tests/calc_dump.exe" > "$x87/calc_dump.txt"
 same_texts "Windows, x87 unit" "$x87/calc_dump.txt"
@@ -111,7 +111,12 @@ echo "test: Windows x87 build ($((SECONDS - started)) s)"
 
 started=$SECONDS
 model=$top/model
-configure "$model" -DRC_BUILD_CLI=OFF -DRC_SOFT_EXTENDED=ON
+# GoogleTest as the x87 build made it (the same compiler and flags), not a
+# second time.
+configure "$model" -DRC_BUILD_CLI=OFF -DRC_SOFT_EXTENDED=ON -DRC_GTEST_SOURCE_DIR= \
+          -DGTEST_INCLUDE_DIR=/usr/src/googletest/googletest/include \
+          -DGTEST_LIBRARY="$(realpath "$x87/lib/libgtest.a")" \
+          -DGTEST_MAIN_LIBRARY="$(realpath "$x87/lib/libgtest_main.a")"
 cmake --build "$model" -j "$jobs" --target calc_tests calc_dump >/dev/null
 "$wine" "$model/tests/calc_dump.exe" > "$model/calc_dump.txt"
 same_texts "Windows, integer model" "$model/calc_dump.txt"
