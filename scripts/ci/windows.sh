@@ -127,7 +127,7 @@ echo "test: Windows integer model build ($((SECONDS - started)) s)"
 # Each line: the arguments, one word each (no word holds a blank). The
 # separator is given where the text format has one to write: the native
 # program reads it from the C library's locale, the Windows one from the
-# regional settings (below, compared on their own).
+# regional settings (below, checked on their own). Both run in C.UTF-8.
 invocations=(
   "--disk=10 --separator=."
   "--disk=10 --format=json"
@@ -169,7 +169,7 @@ for entry in "${invocations[@]}"; do
   LC_ALL=C.UTF-8 "$native/cli/record-calculator" "${args[@]}" > "$out.native.out" 2> "$out.native.err" || status=$?
   echo "$status" > "$out.native.status"
   status=0
-  "$wine" "$cli_windows" "${args[@]}" > "$out.windows.out" 2> "$out.windows.err" || status=$?
+  LC_ALL=C.UTF-8 "$wine" "$cli_windows" "${args[@]}" > "$out.windows.out" 2> "$out.windows.err" || status=$?
   echo "$status" > "$out.windows.status"
   case "$entry" in
     --help)
