@@ -27,11 +27,13 @@ std::string Utf8OfWide(const wchar_t *wide) {
   return out;
 }
 
-std::vector<std::string> ProgramArguments(int, char **) {
-  std::vector<std::string> args;
+std::vector<std::string> ProgramArguments(int argc, char **argv) {
   int count = 0;
   wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  for (int i = 1; wide && i < count; ++i)
+  if (!wide) // out of memory: the C library's reading is better than none
+    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+  std::vector<std::string> args;
+  for (int i = 1; i < count; ++i)
     args.push_back(Utf8OfWide(wide[i]));
   LocalFree(wide);
   return args;

@@ -57,8 +57,9 @@ std::string Utf8Of(const char *multibyte) {
 #ifdef _WIN32
 
 // Windows keeps the decimal separator in the user's regional settings, which
-// the window's Qt reads as well; the C library's locale there knows only the
-// ANSI code page's characters and does not follow those settings.
+// the window's Qt reads as well. They are read here directly, in UTF-16: the
+// C library's locale would hand the character over in the ANSI code page,
+// where a "٫" mostly does not fit.
 calc::DecimalSeparator UserDecimalSeparator() {
   calc::DecimalSeparator separator('.');
   wchar_t text[LOCALE_NAME_MAX_LENGTH] = {};
