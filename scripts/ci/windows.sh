@@ -186,7 +186,8 @@ for entry in "${invocations[@]}"; do
   esac
   for part in out err status; do
     if ! cmp -s "$out.native.$part" "$out.windows.$part"; then
-      echo "test: record-calculator $entry: the Windows build's standard $part differs from the native one:" >&2
+      case $part in out) what="standard output" ;; err) what="standard error" ;; *) what="exit status" ;; esac
+      echo "test: record-calculator $entry: the Windows build's $what differs from the native one:" >&2
       diff "$out.native.$part" "$out.windows.$part" | head -20 >&2
       exit 1
     fi
