@@ -5,7 +5,8 @@
 // the application object and connects to the display. The helper calls
 // fontconfig alone (thread-safe, and Qt asks it for the same configuration
 // later), touches no program data, and is joined before the first window is
-// made, so every handler runs on the main thread alone.
+// made, so every handler runs on the main thread alone. Where Qt draws
+// without fontconfig (Windows, macOS) there is no helper.
 
 #include <thread>
 

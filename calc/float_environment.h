@@ -3,8 +3,9 @@
 // must compute with a 64-bit significand and round to nearest, and every
 // fault must be masked (x87 and SSE): the calculation detects faults by
 // checking operands and results, so a trap would only crash the program.
-// Linux starts that way; the program checks and sets it once at start-up
-// rather than assume it, as a library loaded into the process may have
+// Linux starts that way, Windows need not (its 64-bit programs may start
+// with a 53-bit precision); the program checks and sets it once at start-up
+// rather than assume it, as also a library loaded into the process may have
 // changed it.
 //
 // Where the integer model is used, the calculation reads and changes no

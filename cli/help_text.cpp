@@ -7,8 +7,12 @@ namespace cli {
 const char *const kHelpText =
     R"(Usage: record-calculator [SETTING]... --disk=GB [--format=FORMAT] [--separator=C]
   or:  record-calculator [SETTING]... --days=DAYS [--hours=H] [--format=FORMAT] [--separator=C]
-  or:  record-calculator [SETTING]... --batch=FILE
-Work out how long a disk lasts on a video recorder (--disk), or how large a disk
+)"
+#if RC_CLI_BATCH
+    R"(  or:  record-calculator [SETTING]... --batch=FILE
+)"
+#endif
+    R"(Work out how long a disk lasts on a video recorder (--disk), or how large a disk
 a recording time needs (--days), with the images per second of each camera;
 the same texts as the Record Calculator window.
 
@@ -42,12 +46,19 @@ Output:
       --format=FORMAT         text (default) or json
       --separator=C           the decimal separator; by default the user's
                                 locale's for text and "." for json
-      --batch=FILE            read one request per row of a CSV file (- for
+)"
+#if RC_CLI_BATCH
+    R"(      --batch=FILE            read one request per row of a CSV file (- for
                                 standard input), whose header row names the
                                 options without dashes; an empty cell takes the
                                 setting of the command line; write one JSON
                                 object per row (JSON Lines)
-      --help                  display this help and exit
+)"
+#else
+    R"(      --batch=FILE            not in this build: it has no CSV reader
+)"
+#endif
+    R"(      --help                  display this help and exit
       --version               output version information and exit
 
 Exit status:

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/program_io.h"
 #include "cli/run.h"
 #include "cli/user_separator.h"
 
 int main(int argc, char **argv) {
   const calc::DecimalSeparator separator = cli::UserDecimalSeparator();
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::vector<std::string> args = cli::ProgramArguments(argc, argv);
+  cli::WriteOutputAsIs();
   const cli::TRunResult result = cli::Run(args, std::cin, separator);
   std::fwrite(result.Err.data(), 1, result.Err.size(), stderr);
   std::fwrite(result.Out.data(), 1, result.Out.size(), stdout);

@@ -12,7 +12,9 @@
 
 #include "calc/float_environment.h"
 #include "cli/answer.h"
+#if RC_CLI_BATCH
 #include "cli/batch.h"
+#endif
 #include "cli/help_text.h"
 #include "plan/render.h"
 #include "plan/setting_texts.h"
@@ -94,6 +96,7 @@ TCommandLine Parse(const std::vector<std::string> &args) {
   return line;
 }
 
+#if RC_CLI_BATCH
 // Standard input for "-", else the file's bytes; nothing when it cannot be
 // read.
 std::optional<std::string> ReadAll(const std::string &name, std::istream &input) {
@@ -123,6 +126,13 @@ TRunResult RunBatchCommand(const TCommandLine &line, std::istream &input) {
     return UsageFailure(e.what());
   }
 }
+#else
+// A build without a CSV reader (the Windows build) knows the option, to say
+// so rather than call it unknown.
+TRunResult RunBatchCommand(const TCommandLine &, std::istream &) {
+  return UsageFailure("--batch is not available in this build (it has no CSV reader)");
+}
+#endif
 
 TRunResult RunOne(const TCommandLine &line, calc::DecimalSeparator userSeparator) {
   static constexpr std::array<std::string_view, 2> kFormats{"text", "json"};

@@ -5,12 +5,23 @@
 #include <cwchar>
 #include <string>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <langinfo.h>
+#endif
 
+#include "cli/program_io.h"
 #include "cli/request.h"
 
 namespace cli {
 namespace {
+
+#ifndef _WIN32
 
 // The UTF-8 bytes of one character of the locale's own encoding.
 std::string Utf8Of(const char *multibyte) {
@@ -39,7 +50,29 @@ std::string Utf8Of(const char *multibyte) {
   return out;
 }
 
+#endif
+
 } // namespace
+
+#ifdef _WIN32
+
+// Windows keeps the decimal separator in the user's regional settings, which
+// the window's Qt reads as well. They are read here directly, in UTF-16: the
+// C library's locale would hand the character over in the ANSI code page,
+// where a "٫" mostly does not fit.
+calc::DecimalSeparator UserDecimalSeparator() {
+  calc::DecimalSeparator separator('.');
+  wchar_t text[LOCALE_NAME_MAX_LENGTH] = {};
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, text, LOCALE_NAME_MAX_LENGTH) >
+      0) {
+    if (const auto read = SeparatorOf(Utf8OfWide(text)))
+      separator = *read;
+  }
+  std::setlocale(LC_ALL, "C");
+  return separator;
+}
+
+#else
 
 calc::DecimalSeparator UserDecimalSeparator() {
   calc::DecimalSeparator separator('.');
@@ -50,5 +83,7 @@ calc::DecimalSeparator UserDecimalSeparator() {
   std::setlocale(LC_ALL, "C");
   return separator;
 }
+
+#endif
 
 } // namespace cli

@@ -10,11 +10,14 @@ endif()
 if(RC_HAS_INT128)
   list(APPEND RC_FUZZ_TARGETS uint128)
 endif()
-# The command line's options and batch reader; they link the plan and the
-# command line's library as well.
+# The command line's options and batch reader (where the build has the
+# batch); they link the plan and the command line's library as well.
 set(RC_FUZZ_CLI_TARGETS "")
 if(RC_BUILD_CLI)
-  set(RC_FUZZ_CLI_TARGETS cli_options cli_batch)
+  set(RC_FUZZ_CLI_TARGETS cli_options)
+  if(RC_CLI_BATCH)
+    list(APPEND RC_FUZZ_CLI_TARGETS cli_batch)
+  endif()
   list(APPEND RC_FUZZ_TARGETS ${RC_FUZZ_CLI_TARGETS})
 endif()
 set(RC_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})

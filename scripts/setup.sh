@@ -67,6 +67,15 @@ packages+=(
 )
 # ---- architectures (end) ----------------------------------------------------
 
+# ---- Windows (begin) ----------------------------------------------------------
+# The calculation and the command line cross-built for 64-bit Windows and run
+# under wine (scripts/ci/windows.sh): MinGW-w64's compiler with the POSIX
+# thread model (the C++ library's threads and mutexes complete), and wine64
+# alone, which runs 64-bit programs without the 32-bit half or the `wine`
+# launcher.
+packages+=(g++-mingw-w64-x86-64-posix wine64)
+# ---- Windows (end) ------------------------------------------------------------
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -4,7 +4,8 @@
 # each section below says what its build holds and which of its tests run)
 # and runs them. The preset builds (o0, o2, sanitize, soft, arm64) treat
 # compiler warnings as errors; the cross builds of scripts/ci/architectures.sh
-# and the Debian package builds do not, as Debian's own builders would not.
+# and scripts/ci/windows.sh and the Debian package builds do not, as Debian's
+# own builders would not.
 # Every ctest call fails when it finds no test. The calculation's texts must
 # be the same in every build.
 set -euo pipefail
@@ -139,6 +140,14 @@ ctest --preset arm64 -j "$jobs" --no-tests=error -L '^ui$' \
 step "every Debian architecture under qemu-user"
 scripts/ci/architectures.sh build/o2/calc_dump.txt
 # ---- architectures (end) ----------------------------------------------------
+
+# ---- Windows (begin) ----------------------------------------------------------
+# The calculation (x87 unit and integer model) and the command line built
+# with MinGW-w64 and run under wine, headless: the same texts as x86-64, the
+# same output as the native command line (scripts/ci/windows.sh).
+step "Windows: MinGW-w64 build under wine"
+scripts/ci/windows.sh build/o2
+# ---- Windows (end) ------------------------------------------------------------
 
 # ---- Debian packages (begin) ------------------------------------------------
 # The amd64 and arm64 packages from dpkg-buildpackage, lintian-clean, and

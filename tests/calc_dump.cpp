@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "calc/recording.h"
 #include "tests/camera_code.h"
 
@@ -457,6 +462,10 @@ void PrintParsing() {
 } // namespace
 
 int main() {
+#ifdef _WIN32
+  // The same bytes as on Linux: no "\r" before each "\n".
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   calc::EnsureFloatEnvironment();
   PrintGrid();
   PrintDiskAndDaysSweeps();

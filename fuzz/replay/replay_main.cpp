@@ -32,12 +32,12 @@ int main(int argc, char **argv) {
   for (const fs::path &path : inputs) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-      std::fprintf(stderr, "replay: cannot read %s\n", path.c_str());
+      std::fprintf(stderr, "replay: cannot read %s\n", path.string().c_str());
       return 1;
     }
     const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
                                   std::istreambuf_iterator<char>()};
-    std::fprintf(stderr, "replay: %s\n", path.filename().c_str());
+    std::fprintf(stderr, "replay: %s\n", path.filename().string().c_str());
     // A copy of its own, so that reading past the end is caught under ASan.
     const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
     LLVMFuzzerTestOneInput(data.data(), data.size());
