@@ -58,10 +58,13 @@ cmake --build --preset o2 -j "$jobs"
 ctest --preset o2 -j "$jobs" --no-tests=error -LE e2e
 
 # --- end to end -------------------------------------------------------------
-# The real program under Xvfb with openbox, driven by X input and read back
-# through the accessibility bus; one journey at a time.
+# The real program under Xvfb with openbox (or under sway, in a Wayland
+# session), driven by real input and read back through the accessibility
+# bus. Each journey starts a private desktop of its own (display server,
+# window manager, buses), so two run at a time: they spend most of their
+# time waiting for the program, not computing.
 step "-O2: end-to-end journeys"
-ctest --preset o2 --no-tests=error -L e2e
+ctest --preset o2 -j "$jobs" --no-tests=error -L e2e
 # --- end of end to end ------------------------------------------------------
 
 # Same inputs, same texts at both optimisation levels.
@@ -90,7 +93,7 @@ cmake --build --preset sanitize -j "$jobs"
 step "sanitizers: calculation and window tests"
 ctest --preset sanitize -j "$jobs" --no-tests=error -LE 'e2e|packaging'
 step "sanitizers: end-to-end journeys"
-ctest --preset sanitize --no-tests=error -L e2e
+ctest --preset sanitize -j "$jobs" --no-tests=error -L e2e
 # ---- sanitizers (end) -------------------------------------------------------
 
 # ---- arm64 (begin) ----------------------------------------------------------
@@ -121,7 +124,7 @@ cmake --build --preset arm64 -j "$jobs"
 # Tests that start another program (the command line's process tests, the
 # window against the command line) are left out: qemu-user runs only the
 # program it is given, not the arm64 programs that one starts.
-ctest --preset arm64 -j "$jobs" --no-tests=error -L '^(calc|plan|cli|fuzz-replay)$' -E '^CliProcess\.'
+ctest --preset arm64 -j "$jobs" --no-tests=error -L '^(calc|plan|cli|app|fuzz-replay)$' -E '^CliProcess\.'
 qemu-aarch64 build/arm64/tests/calc_dump > build/arm64/calc_dump.txt
 same_texts "arm64 under qemu-user" build/arm64/calc_dump.txt
 # The window tests, offscreen; the long random ones (monkey, hostile paste)
@@ -152,7 +155,8 @@ scripts/ci/windows.sh build/o2
 # ---- Debian packages (begin) ------------------------------------------------
 # The amd64 and arm64 packages from dpkg-buildpackage, lintian-clean, and
 # the amd64 one built twice to the same bytes. The tests that ran above on
-# these same sources do not run again in the package build.
+# these same sources are neither built nor run again in the package build;
+# the calculation's run with the package's own compiler flags.
 step "Debian packages"
 RC_PACKAGE_TESTS='calc|packaging' scripts/ci/debian-packages.sh
 # ---- Debian packages (end) --------------------------------------------------

@@ -7,7 +7,8 @@
 # - The build machine's packages: the source package and the binary ones,
 #   with the tests at dh_auto_test; lintian finds no error and no warning.
 #   RC_PACKAGE_TESTS (a ctest label pattern, see debian/rules) narrows those
-#   tests to the ones the caller has not already run on the same sources.
+#   tests, and the tests built at all, to the ones the caller has not
+#   already run on the same sources.
 # - Reproducible: a second build of the same sources in another, deeper
 #   directory, a year later (faketime), under another umask, time zone and
 #   locale, and without the tests, gives byte-identical .deb files; when it
