@@ -4,11 +4,9 @@
 // Returns 0.
 
 #include "app/application.h"
-#include "app/gtk_accessibility.h"
 #include "app/start_up.h"
 
 int main(int argc, char *argv[]) {
-  KeepGtkAccessibilityBridgeOff();
   TApplication application(argc, argv);
   return RunProgram(application);
 }

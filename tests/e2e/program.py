@@ -37,6 +37,8 @@ class Program:
         self.app = wait_until(self._find_application, timeout=15)
         if self.app is None:
             raise RuntimeError("the program did not appear on the accessibility bus")
+        # Every read asks the program (the desktop keeps its own states).
+        self.app.set_cache_mask(Atspi.Cache.NONE)
         self.main = wait_until(lambda: self.window(MAIN_TITLE), timeout=15)
         if self.main is None:
             raise RuntimeError("the main window did not appear")
@@ -52,7 +54,9 @@ class Program:
         self.hours_list = self.combo("Hr(s)")
 
     def _find_application(self):
-        # The process's application once it has windows.
+        # The process's application once it has windows. A platform theme
+        # that loads GTK registers GTK's application for the process too,
+        # with no windows: the program's are Qt's.
         for app in applications():
             try:
                 if app.get_process_id() == self.process.pid and app.get_child_count() > 0:

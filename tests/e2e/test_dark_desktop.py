@@ -20,10 +20,10 @@ from x_input import click, press
 # The desktop is started once for the module and torn down after it.
 from program_test import ProgramTestCase, setUpModule, tearDownModule  # noqa: F401
 
-# The desktop of a user who picked a dark GTK theme. Nothing else is set:
-# GTK's own accessibility bridge stays on (NO_AT_BRIDGE unset, as on every
-# desktop with a screen reader), so that what loading GTK into the program
-# does to its accessibility is part of the journey.
+# The desktop of a user who picked a dark GTK theme, with nothing else set:
+# GTK's own accessibility bridge stays on (NO_AT_BRIDGE unset), as on every
+# desktop a screen reader reads, so that what loading GTK into the program
+# does on the accessibility bus is part of the journey.
 DARK_DESKTOP = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
 
 # The texts' designed colours (the form's).
@@ -152,11 +152,13 @@ class DarkDesktop(ProgramTestCase):
         # ... and the program runs with that theme.
         with open("/proc/%d/maps" % program.process.pid) as maps:
             self.assertIn("libqgtk3.so", maps.read(), "the program did not load the gtk3 theme")
-        # Once on the bus, as on the light desktop: GTK, loaded by the theme,
-        # adds no application of its own for the process.
-        self.assertEqual([app.get_name() for app in applications()
-                          if app.get_process_id() == program.process.pid],
-                         [program.app.get_name()])
+        # GTK's bridge is on: GTK, loaded by the theme, registers an
+        # application of its own for the process, without windows, beside
+        # Qt's, which holds the windows the journey reads.
+        self.assertEqual(sorted((app.get_toolkit_name(), app.get_child_count() > 0)
+                                for app in applications()
+                                if app.get_process_id() == program.process.pid),
+                         [("Qt", True), ("gtk", False)])
         dark = self.look_at(program)
         self.program = program
         dark_heard = self.read_aloud()
