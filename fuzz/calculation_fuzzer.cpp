@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "fuzz/calculation_input.h"
 #include "fuzz/fuzz_support.h"
 #include "tests/reference/reference_numbers.h"
 #include "tests/reference/reference_plan.h"
@@ -17,76 +18,7 @@ namespace {
 using fuzz::ErrorKind;
 using fuzz::Require;
 
-struct Input {
-  calc::TRecordSettings settings;
-  calc::DecimalSeparator separator = '.';
-  bool rawDays = false; // Days taken as any double instead of a days text
-  bool rawDisk = false; // DiskSizeGB taken as any integer instead of a disk text
-  std::string diskText, daysText;
-};
-
-// Mostly a value of first..last, sometimes any integer.
-int Pick(fuzz::ByteReader &r, int first, int last) {
-  const std::uint8_t b = r.Byte();
-  return b < 0xF0 ? first + b % (last - first + 1) : r.Raw<std::int32_t>();
-}
-
-std::uint32_t Rate(fuzz::ByteReader &r) {
-  const std::uint8_t b = r.Byte();
-  return b < 0xF0 ? b % 62 : r.Raw<std::uint32_t>();
-}
-
-Input Decode(const std::uint8_t *data, std::size_t size) {
-  fuzz::ByteReader r(data, size);
-  Input in;
-  calc::TRecordSettings &s = in.settings;
-  const std::uint8_t flags = r.Byte();
-  // A comma, or the two bytes of "\u066B" (Arabic, Persian).
-  in.separator = !(flags & 1) ? calc::DecimalSeparator('.')
-                 : flags & 16 ? *calc::DecimalSeparator::FromUtf8("\u066B")
-                              : calc::DecimalSeparator(',');
-  in.rawDays = flags & 2;
-  in.rawDisk = flags & 4;
-  s.AudioEnabled = flags & 8;
-  // Ordinals: the listed ones, one beyond the list, -1 (no selection), any.
-  s.Version = static_cast<calc::TFirmwareVersion>(Pick(r, -1, 2));
-  s.TvStandard = static_cast<calc::TTvStandard>(Pick(r, -1, 2));
-  s.AudioMode = static_cast<calc::TAudioMode>(Pick(r, -1, 2));
-  s.SamplingRate = static_cast<calc::TSamplingRate>(Pick(r, -1, 3));
-  s.CameraCount = Pick(r, -1, 17);
-  s.NormalRecordRate = Rate(r);
-  s.NormalRecordQuality = static_cast<calc::TRecordQuality>(Pick(r, -1, 4));
-  s.AlarmRecordRate = Rate(r);
-  s.AlarmRecordQuality = static_cast<calc::TRecordQuality>(Pick(r, -1, 4));
-  for (calc::TCameraSetting &camera : s.Cameras) {
-    const std::uint8_t b = r.Byte();
-    camera.AlarmActive = b & 1;
-    const int mode = (b >> 1) % 8;
-    camera.Mode = static_cast<calc::TAlarmRecordMode>(mode < 7 ? mode - 1 : r.Raw<std::int32_t>());
-  }
-  s.Target = static_cast<calc::TCalcTarget>(Pick(r, 0, 1));
-  s.Hours = Pick(r, -1, 24);
-  if (in.rawDays)
-    s.Days = r.Raw<double>();
-  if (in.rawDisk)
-    s.DiskSizeGB = r.Raw<std::int32_t>();
-  in.diskText = r.Text(32);
-  in.daysText = r.Text(64);
-  return in;
-}
-
-// What the Calculate command does: convert the input field of the target,
-// then calculate.
-calc::TCalculation RunCommand(Input in) {
-  calc::TRecordSettings &s = in.settings;
-  if (s.Target == calc::ctRecordTime) {
-    if (!in.rawDisk)
-      s.DiskSizeGB = calc::ParseInteger(in.diskText);
-  } else if (!in.rawDays) {
-    s.Days = calc::StoreDouble(calc::ParseFloat(in.daysText, in.separator));
-  }
-  return calc::Calculate(s, in.separator);
-}
+using Input = fuzz::CalculationInput;
 
 // The outcome the rules give: one error, or the texts.
 struct Expected {
@@ -171,12 +103,12 @@ Expected ExpectCalculation(const calc::TRecordSettings &s, std::string_view sepa
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   fuzz::PrepareOnce();
-  const Input in = Decode(data, size);
+  const Input in = fuzz::DecodeCalculationInput(data, size);
   const calc_test::FpuState before = calc_test::CurrentFpuState();
 
   calc::TCalculation result;
   fuzz::Error error{};
-  const bool ok = fuzz::Run([&] { result = RunCommand(in); }, error);
+  const bool ok = fuzz::Run([&] { result = fuzz::RunCalculateCommand(in); }, error);
   Require(calc_test::CurrentFpuState() == before,
           "the calculation changed the floating-point environment");
 

@@ -18,6 +18,7 @@
 
 #include "calc/soft_extended.h"
 #include "calc/x87_extended.h"
+#include "fuzz/extended_operand.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -39,65 +40,6 @@ std::string Show(X87Extended v) { return Show(v.SignExponent(), v.Significand())
 
 bool SameBits(SoftExtended s, X87Extended h) {
   return s.SignExponent() == h.SignExponent() && s.Significand() == h.Significand();
-}
-
-// An operand: exponent from one of the hard regions, relative to `other`'s
-// exponent in some of them, significand with runs of zeros or ones.
-SoftExtended Operand(fuzz::ByteReader &in, int other) {
-  const std::uint8_t control = in.Byte();
-  const std::uint8_t shape = in.Byte();
-  std::uint64_t significand = in.Raw<std::uint64_t>();
-  const auto offset = static_cast<std::int8_t>(in.Byte());
-  int exponent = 0;
-  switch (control & 7) {
-  case 0:
-    exponent = in.Raw<std::uint16_t>() & 0x7FFF;
-    break;
-  case 1:
-    exponent = kBias + offset;
-    break; // ordinary magnitudes
-  case 2:
-    exponent = (offset & 0x7F) - 40;
-    break; // subnormals and the smallest normals
-  case 3:
-    exponent = 0x7FFF - (offset & 0x7F) + 40;
-    break; // overflow, infinities, NaNs
-  case 4:
-    exponent = kBias + 1023 + offset / 8;
-    break; // largest doubles
-  case 5:
-    exponent = kBias - 1022 - 52 + offset / 2;
-    break; // smallest doubles
-  case 6:
-    exponent = other + offset / 2;
-    break; // near the other operand
-  case 7:
-    exponent = kBias + 62 + offset / 16;
-    break; // edge of the 64-bit integers
-  }
-  exponent = exponent < 0 ? 0 : exponent > 0x7FFF ? 0x7FFF : exponent;
-  const int run = shape & 63;
-  switch ((shape >> 6) & 3) {
-  case 1:
-    significand &= ~((std::uint64_t{1} << run) - 1) << 1;
-    break; // trailing zeros
-  case 2:
-    significand |= (std::uint64_t{1} << run) - 1;
-    break; // trailing ones
-  case 3:
-    significand = (significand & ~((std::uint64_t{1} << run) - 1)) |
-                  (std::uint64_t{1} << (run ? run - 1 : 0));
-    break;
-  default:
-    break;
-  }
-  if (exponent == 0) {
-    significand &= ~SoftExtended::kIntegerBit;
-  } else {
-    significand |= SoftExtended::kIntegerBit;
-  }
-  const std::uint16_t sign = (control & 0x80) ? 0x8000 : 0;
-  return SoftExtended::FromBits(static_cast<std::uint16_t>(sign | exponent), significand);
 }
 
 X87Extended OnUnit(SoftExtended v) {
@@ -191,8 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   case 2:
   case 3:
   case 4: {
-    const SoftExtended a = Operand(in, kBias);
-    const SoftExtended b = Operand(in, a.Exponent());
+    const SoftExtended a = fuzz::ExtendedOperand(in, kBias);
+    const SoftExtended b = fuzz::ExtendedOperand(in, a.Exponent());
     if (op % 12 == 4) {
       CheckCompare(a, b);
     } else {
@@ -215,10 +157,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckFrom(in.Raw<double>(), "double");
     break;
   case 9:
-    CheckToDouble(Operand(in, kBias));
+    CheckToDouble(fuzz::ExtendedOperand(in, kBias));
     break;
   case 10:
-    CheckToInteger(Operand(in, kBias));
+    CheckToInteger(fuzz::ExtendedOperand(in, kBias));
     break;
   case 11: { // the rounding step as RoundToDigits takes it: a double over a double factor
     const double value = in.Raw<double>();

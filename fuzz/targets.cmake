@@ -21,5 +21,6 @@ if(RC_BUILD_CLI)
   list(APPEND RC_FUZZ_TARGETS ${RC_FUZZ_CLI_TARGETS})
 endif()
 set(RC_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(RC_FUZZ_SUPPORT_SOURCES ${RC_FUZZ_DIR}/fuzz_support.cpp)
+set(RC_FUZZ_SUPPORT_SOURCES ${RC_FUZZ_DIR}/fuzz_support.cpp ${RC_FUZZ_DIR}/calculation_input.cpp
+                            ${RC_FUZZ_DIR}/extended_operand.cpp ${RC_FUZZ_DIR}/uint128_operand.cpp)
 include(${PROJECT_SOURCE_DIR}/tests/reference/reference.cmake)

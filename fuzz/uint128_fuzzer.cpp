@@ -13,6 +13,7 @@
 
 #include "calc/portable_uint128.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/uint128_operand.h"
 
 namespace {
 
@@ -31,27 +32,6 @@ std::string Show(PortableUInt128 v) { return Show((Native{v.High()} << 64) | v.L
 bool Same(PortableUInt128 p, Native n) {
   return p.High() == static_cast<std::uint64_t>(n >> 64) &&
          p.Low() == static_cast<std::uint64_t>(n);
-}
-
-std::uint64_t Half(fuzz::ByteReader &in) {
-  const std::uint8_t shape = in.Byte();
-  const std::uint64_t bits = in.Raw<std::uint64_t>();
-  const int run = shape & 63;
-  switch (shape >> 6) {
-  case 0:
-    return bits;
-  case 1:
-    return (shape & 1) != 0 ? ~std::uint64_t{0} : 0;
-  case 2:
-    return bits | ((std::uint64_t{1} << run) - 1); // low run of ones
-  default:
-    return (bits >> run) == 0 ? std::uint64_t{1} << run : bits >> run; // few bits
-  }
-}
-
-PortableUInt128 Operand(fuzz::ByteReader &in) {
-  const std::uint64_t high = Half(in);
-  return PortableUInt128::FromHalves(high, Half(in));
 }
 
 Native AsNative(PortableUInt128 v) { return (Native{v.High()} << 64) | v.Low(); }
@@ -104,12 +84,12 @@ void CheckDivision(PortableUInt128 a, std::uint64_t divisor) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   fuzz::ByteReader in(data, size);
-  const PortableUInt128 a = Operand(in);
-  const PortableUInt128 b = Operand(in);
+  const PortableUInt128 a = fuzz::Uint128Operand(in);
+  const PortableUInt128 b = fuzz::Uint128Operand(in);
   CheckBinary(a, b);
   CheckShifts(a, in.Byte() & 127);
   CheckDivision(a, b.Low());
-  CheckDivision(a, Half(in));
+  CheckDivision(a, fuzz::Uint128Half(in));
   // The model's division: a 64-bit significand shifted up by 64 bits over
   // another one with its top bit set.
   CheckDivision(PortableUInt128::FromHalves(a.High(), 0), b.High() | (std::uint64_t{1} << 63));

@@ -139,9 +139,11 @@ ctest --preset arm64 -j "$jobs" --no-tests=error -L '^ui$' \
 # ---- architectures (begin) --------------------------------------------------
 # The calculation cross-built for every Debian architecture and run under
 # qemu-user: its texts byte for byte those of x86-64, and on some of them its
-# tests (scripts/ci/architectures.sh says which).
+# tests and the saved fuzz inputs, replayed or their outcomes compared with
+# x86-64's (scripts/ci/architectures.sh says which).
 step "every Debian architecture under qemu-user"
-scripts/ci/architectures.sh build/o2/calc_dump.txt
+build/o2/tests/fuzz_replay/fuzz_outcomes fuzz/corpus > build/o2/fuzz_outcomes.txt
+scripts/ci/architectures.sh build/o2/calc_dump.txt build/o2/fuzz_outcomes.txt
 # ---- architectures (end) ----------------------------------------------------
 
 # ---- Windows (begin) ----------------------------------------------------------

@@ -2,39 +2,46 @@
 # The calculation on every Debian architecture: cross-built with Debian's
 # g++-<triplet> (statically linked, GoogleTest from its sources, no Qt) in
 # build/cross/<architecture>, run under qemu-user, and its texts (calc_dump)
-# compared byte for byte with the x86-64 texts given as the argument. Where
-# the table says so, the calculation's tests run too ("unit"), or the tests
-# and the saved fuzz inputs ("tests"). armhf, armel and mipsel run the tests
-# without the fuzz inputs: their long double is a double, and the fuzz
-# targets' references compute in long double as a type with at least the
-# extended format's range and precision.
+# compared byte for byte with the x86-64 texts given as the first argument.
+# Where the table says so, the calculation's tests and the saved fuzz inputs
+# run too ("tests"). armhf, armel and mipsel cannot replay the fuzz inputs as
+# the other builds do: their long double is a
+# double, and the fuzz targets' references compute in long double as a type
+# with at least the extended format's range and precision. There the
+# calculation's outcome for every saved input of the targets that run it
+# (fuzz_outcomes: texts, figures or error message, and the integer model's
+# bits) must be the x86-64 outcome given as the second argument, byte for
+# byte ("outcomes": the tests and that).
 # amd64 stands here for the integer model with its own 128-bit integer (the
 # x87 build is the reference). i386 builds as Debian does (i686, x87 only, no
 # SSE) and computes on the x87; its integer model is checked as well. A
 # missing compiler or emulator fails the run.
 #
-#   scripts/ci/architectures.sh build/o2/calc_dump.txt
+#   scripts/ci/architectures.sh build/o2/calc_dump.txt build/o2/fuzz_outcomes.txt
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-if [ $# -ne 1 ] || [ ! -s "$1" ]; then
-  echo "usage: scripts/ci/architectures.sh <calc_dump texts of the x86-64 build>" >&2
+if [ $# -ne 2 ] || [ ! -s "$1" ] || [ ! -s "$2" ]; then
+  echo "usage: scripts/ci/architectures.sh <calc_dump texts of the x86-64 build>" \
+       "<fuzz_outcomes of the x86-64 build>" >&2
   exit 2
 fi
 reference=$1
+outcomes_reference=$2
 jobs=$(nproc)
 
-# name, compiler triplet, emulator, what to run (dump; unit: the tests too;
-# tests: the tests and the fuzz inputs too), extra CMake options.
+# name, compiler triplet, emulator, what to run (dump; tests: the tests and
+# the fuzz inputs too; outcomes: the tests and the fuzz inputs' outcomes
+# too), extra CMake options.
 architectures=(
   "amd64    x86_64-linux-gnu         qemu-x86_64   tests -DRC_SOFT_EXTENDED=ON -DRC_PORTABLE_UINT128=ON"
   "arm64    aarch64-linux-gnu        qemu-aarch64  dump"
-  "armel    arm-linux-gnueabi        qemu-arm      unit"
-  "armhf    arm-linux-gnueabihf      qemu-arm      unit"
+  "armel    arm-linux-gnueabi        qemu-arm      outcomes"
+  "armhf    arm-linux-gnueabihf      qemu-arm      outcomes"
   "i386     i686-linux-gnu           qemu-i386     tests"
   "i386-model i686-linux-gnu         qemu-i386     dump  -DRC_SOFT_EXTENDED=ON"
   "mips64el mips64el-linux-gnuabi64  qemu-mips64el dump"
-  "mipsel   mipsel-linux-gnu         qemu-mipsel   unit"
+  "mipsel   mipsel-linux-gnu         qemu-mipsel   outcomes"
   "ppc64el  powerpc64le-linux-gnu    qemu-ppc64le  dump"
   "s390x    s390x-linux-gnu          qemu-s390x    tests"
   "riscv64  riscv64-linux-gnu        qemu-riscv64  dump"
@@ -95,9 +102,17 @@ for entry in "${architectures[@]}"; do
       exit 1
     fi
     grep -E 'tests passed' "$dir/fuzz-replay.log"
-  elif [ "$run" = unit ]; then
-    cmake --build "$dir" -j "$jobs" --target calc_tests calc_dump >/dev/null
+  elif [ "$run" = outcomes ]; then
+    cmake --build "$dir" -j "$jobs" --target calc_tests calc_dump fuzz_outcomes >/dev/null
     run_gtest "$emulator" "$dir/tests/calc_tests"
+    "$emulator" "$dir/tests/fuzz_replay/fuzz_outcomes" fuzz/corpus > "$dir/fuzz_outcomes.txt"
+    if ! cmp -s "$outcomes_reference" "$dir/fuzz_outcomes.txt"; then
+      echo "test: $name makes other outcomes of the saved fuzz inputs than x86-64:" >&2
+      diff "$outcomes_reference" "$dir/fuzz_outcomes.txt" | head -20 >&2
+      exit 1
+    fi
+    echo "test: $name: outcomes of the saved fuzz inputs identical to x86-64" \
+         "($(wc -l < "$dir/fuzz_outcomes.txt") lines)"
   else
     cmake --build "$dir" -j "$jobs" --target calc_dump >/dev/null
   fi

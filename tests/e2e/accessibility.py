@@ -18,6 +18,11 @@ def children(accessible):
     return result
 
 
+def applications():
+    """Every application on the accessibility bus."""
+    return children(Atspi.get_desktop(0))
+
+
 def descendants(accessible, into_lists=False):
     """Every accessible below `accessible`, depth first. The item lists inside
     combo boxes are long and left out unless asked for."""
@@ -59,3 +64,11 @@ def extents(accessible):
     """(x, y, width, height) of the control on the screen."""
     rect = accessible.get_extents(Atspi.CoordType.SCREEN)
     return rect.x, rect.y, rect.width, rect.height
+
+
+def spoken(accessible):
+    """What a screen reader announces for every control below `accessible`,
+    in the order it walks them: (role, name, the captions of its labels, its
+    text). The same window must read alike wherever it runs."""
+    return [(a.get_role().value_nick, a.get_name(), labels_of(a), text_of(a))
+            for a in descendants(accessible)]

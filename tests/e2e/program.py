@@ -10,8 +10,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from accessibility import (Role, State, children, descendants, extents, has_state,  # noqa: E402
-                           labels_of, showing, text_of)
+from accessibility import (Role, State, applications, children, descendants,  # noqa: E402
+                           extents, has_state, labels_of, showing, text_of)
 from waiting import TIMEOUT, wait_until  # noqa: E402
 from x_input import click  # noqa: E402
 
@@ -37,6 +37,8 @@ class Program:
         self.app = wait_until(self._find_application, timeout=15)
         if self.app is None:
             raise RuntimeError("the program did not appear on the accessibility bus")
+        # Every read asks the program (the desktop keeps its own states).
+        self.app.set_cache_mask(Atspi.Cache.NONE)
         self.main = wait_until(lambda: self.window(MAIN_TITLE), timeout=15)
         if self.main is None:
             raise RuntimeError("the main window did not appear")
@@ -51,10 +53,10 @@ class Program:
         self.hours_list = self.combo("Hr(s)")
 
     def _find_application(self):
-        # A platform theme that loads GTK registers a second, empty
-        # application for the same process: the program's has the windows.
-        desktop = Atspi.get_desktop(0)
-        for app in children(desktop):
+        # The process's application once it has windows. A platform theme
+        # that loads GTK registers GTK's application for the process too,
+        # with no windows: the program's are Qt's.
+        for app in applications():
             try:
                 if app.get_process_id() == self.process.pid and app.get_child_count() > 0:
                     return app

@@ -3,25 +3,28 @@
 main window keeps its designed light colours: the blue line and the purple
 figures are drawn in their own colours on light backgrounds, as readable as
 on a light desktop. Looked at in the screen's pixels, where AT-SPI says each
-text is.
+text is. And a screen reader reads the program there as on the light
+desktop: every name of the main window, the About dialog and the message
+box, and the results of Calculate.
 """
 
 import os
 import subprocess
 import unittest
 
-from accessibility import Role, descendants, extents
+from accessibility import Role, applications, descendants, extents, spoken, text_of
 from program import Program
 from screen_pixels import Screenshot, contrast
 from waiting import wait_until
+from x_input import click, press
 # The desktop is started once for the module and torn down after it.
 from program_test import ProgramTestCase, setUpModule, tearDownModule  # noqa: F401
 
-# GTK's own accessibility bridge stays off (NO_AT_BRIDGE): in a Qt program
-# it registers a second, empty application whose start-up events, coming in
-# while a reader waits for an answer, can deadlock the reader's AT-SPI
-# library. The program's windows are read through Qt's accessibility.
-DARK_DESKTOP = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark", "NO_AT_BRIDGE": "1"}
+# The desktop of a user who picked a dark GTK theme, with nothing else set:
+# GTK's own accessibility bridge stays on (NO_AT_BRIDGE unset), as on every
+# desktop a screen reader reads, so that what loading GTK into the program
+# does on the accessibility bus is part of the journey.
+DARK_DESKTOP = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
 
 # The texts' designed colours (the form's).
 BLUE = (0x00, 0x00, 0xff)
@@ -67,6 +70,15 @@ TEXTS = [
 ]
 
 
+# 25 IPS x 28 kB = 700 kB/s; 10 GB = 10e6 kB / 700 = 14285.7 s = 3.968 h:
+# 0 days, 4 hours; margin 0.198 -> 0.2. CAM1 gets the whole 25.
+RESULTS_AT_25_IPS = {"days": "0", "hours": "4", "hours label": "Hr(s) [+/- 0.2 Hr(s)]",
+                     "disk": "10", "disk label": "GB(s)", "CAM1": "25"}
+# With the rate box at "2" no rate is chosen: the record time divides by 0.
+DIVISION_BY_ZERO = "Floating point division by zero."
+ABOUT_LABELS = ["TAMSA  Record  Calculator", "Version : 1.03", "Date : 2007.5.3"]
+
+
 class DarkDesktop(ProgramTestCase):
     # The program first starts on a light desktop (no platform theme): the
     # figures the dark desktop must reach.
@@ -87,8 +99,45 @@ class DarkDesktop(ProgramTestCase):
             seen[what] = look()
         return seen
 
+    def read_aloud(self):
+        """What a screen reader reads of the program, driven by real input:
+        the main window, its results after Calculate, the message box of a
+        failed one, the About dialog."""
+        program = self.program
+        heard = {"main window": spoken(program.main)}
+        # 25 IPS typed into the rate box, then Calculate.
+        rate_box = program.field("Normal Record Rate in images per second")
+        click(rate_box)
+        press("End", "BackSpace", "BackSpace", "BackSpace", "2", "5")
+        self.assertEventually(lambda: text_of(rate_box), "25")
+        self.assertCalculates(RESULTS_AT_25_IPS)
+        heard["results"] = program.results()
+        # Backspace leaves "2", no rate: Calculate answers with a message box.
+        click(rate_box)
+        press("End", "BackSpace")
+        self.assertEventually(lambda: text_of(rate_box), "2")
+        program.press_calculate()
+        box = wait_until(program.message_box)
+        self.assertIsNotNone(box, "no message box")
+        heard["message box"] = (box.get_name(), spoken(box))
+        self.assertEqual(self.message_of(box), [DIVISION_BY_ZERO])
+        press("Return")
+        self.assertIsNotNone(wait_until(lambda: program.message_box() is None),
+                             "Enter did not close the message box")
+        program.choose_about()
+        about = program.wait_for_window("About")
+        self.assertIsNotNone(about, "the About dialog did not open")
+        heard["About"] = spoken(about)
+        self.assertEqual([text_of(a) for a in descendants(about) if a.get_role() == Role.LABEL],
+                         ABOUT_LABELS)
+        press("alt+F4")
+        self.assertTrue(program.wait_for_window("About", gone=True),
+                        "the window manager's close did not close the About dialog")
+        return heard
+
     def test_designed_colours_on_a_dark_desktop(self):
         light = self.look_at(self.program)
+        light_heard = self.read_aloud()
         self.program.stop()
 
         # The desktop is dark: a program that keeps the system's palette
@@ -103,7 +152,19 @@ class DarkDesktop(ProgramTestCase):
         # ... and the program runs with that theme.
         with open("/proc/%d/maps" % program.process.pid) as maps:
             self.assertIn("libqgtk3.so", maps.read(), "the program did not load the gtk3 theme")
+        # GTK's bridge is on: GTK, loaded by the theme, registers an
+        # application of its own for the process, without windows, beside
+        # Qt's, which holds the windows the journey reads.
+        self.assertEqual(sorted((app.get_toolkit_name(), app.get_child_count() > 0)
+                                for app in applications()
+                                if app.get_process_id() == program.process.pid),
+                         [("Qt", True), ("gtk", False)])
         dark = self.look_at(program)
+        self.program = program
+        dark_heard = self.read_aloud()
+        for what in light_heard:
+            with self.subTest(what):
+                self.assertEqual(dark_heard[what], light_heard[what])
 
         for what, colour, _ in TEXTS:
             with self.subTest(what):

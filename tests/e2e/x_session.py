@@ -102,8 +102,15 @@ class Desktop:
         # The accessibility bus is started by the session bus on first use.
         Atspi.init()
         desktop = Atspi.get_desktop(0)
-        # No cached texts or states: every read asks the program.
-        desktop.set_cache_mask(Atspi.Cache.NONE)
+        # No cached texts or states in the program's application: every read
+        # asks the program (Program sets that for it). The desktop's own
+        # states are read once and kept: told of a new application (GTK's,
+        # which a platform theme that loads GTK registers beside the
+        # program's), AT-SPI's library looks at them from inside its D-Bus
+        # dispatch, and a call to the registry from there would hang the
+        # reader for good (libdbus cannot re-enter its dispatch).
+        desktop.set_cache_mask(Atspi.Cache.STATES)
+        desktop.get_state_set()
 
     def _spawn(self, argv, **kwargs):
         process = subprocess.Popen(argv, start_new_session=True, stdin=subprocess.DEVNULL,
