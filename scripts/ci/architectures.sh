@@ -35,7 +35,6 @@ jobs=$(nproc)
 # too), extra CMake options.
 architectures=(
   "amd64    x86_64-linux-gnu         qemu-x86_64   tests -DRC_SOFT_EXTENDED=ON -DRC_PORTABLE_UINT128=ON"
-  "arm64    aarch64-linux-gnu        qemu-aarch64  dump"
   "armel    arm-linux-gnueabi        qemu-arm      outcomes"
   "armhf    arm-linux-gnueabihf      qemu-arm      outcomes"
   "i386     i686-linux-gnu           qemu-i386     tests"
