@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -192,6 +194,14 @@ std::array<QLabel *, 3> TCalculator::SettingLabels(bool alarm) const {
 }
 
 void TCalculator::About1Click() {
+  // Chosen by keys (Alt, the arrows, Enter), "About" leaves the menu bar in
+  // its keyboard mode, holding the focus, and the dialog would give the
+  // focus back to the menu bar. Esc ends that mode as the user would, and
+  // the menu bar gives the focus back to the control that had it before.
+  if (MainMenu1->hasFocus()) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(MainMenu1, &escape);
+  }
   if (Form2)
     Form2->ShowModalOver(this);
 }

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "modal_script.h"
 #include "qt_warnings.h"
 #include "ui/Unit1.h"
 #include "user_input.h"
@@ -105,6 +106,28 @@ private slots:
     const Showing first = OpenAbout(window, dialog, QPoint());
     QVERIFY(first.Modal());
     QCOMPARE(first.place, QPoint(0, 0));
+    Form2 = nullptr;
+  }
+
+  // Opened from the keyboard (Alt, then the arrows to "About", Enter) and
+  // closed, the dialog gives the focus back to the field that had it before
+  // Alt, not to the menu bar.
+  void focusComesBackAfterTheMenuByKeys() {
+    TCalculator window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TForm2 dialog;
+    Form2 = &dialog;
+    ClickThroughWindow(window.Edit_HDD);
+    QCOMPARE(QApplication::focusWidget(), window.Edit_HDD);
+    // The dialog ignores Esc: it is closed as its close box would.
+    const ModalScript closing({[](QWidget *modal) { modal->close(); }});
+    PressKey(&window, Qt::Key_Alt);
+    PressKey(&window, Qt::Key_Right);
+    PressKey(&window, Qt::Key_Return);
+    QVERIFY(closing.AllStepsDone());
+    QCOMPARE(closing.Seen(), QStringList{"TForm2"});
+    QTRY_COMPARE(window.focusWidget(), window.Edit_HDD);
     Form2 = nullptr;
   }
 
