@@ -1,7 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the calculator needs to build, test and run.
 # Safe to run again: packages already present are skipped.
+#
+#   scripts/setup.sh          every package
+#   scripts/setup.sh first    those of the native builds and their tests
+#   scripts/setup.sh later    those of the cross builds only (arm64, every
+#                             Debian architecture, Windows): the test command
+#                             installs them while its first builds run
 set -euo pipefail
+
+part=${1:-all}
+case $part in
+  all | first | later) ;;
+  *)
+    echo "usage: scripts/setup.sh [first|later]" >&2
+    exit 2
+    ;;
+esac
 
 packages=(
   build-essential cmake g++ pkg-config
@@ -35,12 +50,15 @@ packages=(
   debhelper faketime diffoscope-minimal
 )
 
+# The cross builds' packages, installed after the others.
+later=()
+
 # ---- arm64 (begin) ----------------------------------------------------------
 # The test command also builds for arm64 and runs the results under qemu-user:
 # a cross compiler, the emulator, and the arm64 development packages, which
 # install beside the amd64 ones once dpkg knows the arm64 architecture.
 if [ "$(dpkg --print-architecture)" != arm64 ]; then
-  packages+=(
+  later+=(
     g++-aarch64-linux-gnu qemu-user
     qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 libxcb1-dev:arm64
     libgtest-dev:arm64
@@ -48,7 +66,7 @@ if [ "$(dpkg --print-architecture)" != arm64 ]; then
     libcsv-dev:arm64
     libfontconfig-dev:arm64
   )
-  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  if [ "$part" != first ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
     echo "setup: adding the arm64 architecture"
     if [ "$(id -u)" -ne 0 ]; then sudo dpkg --add-architecture arm64; else dpkg --add-architecture arm64; fi
   fi
@@ -59,7 +77,7 @@ fi
 # The calculation is also cross-built for every Debian architecture and run
 # under qemu-user (scripts/ci/architectures.sh): the cross compilers bring
 # the static C and C++ libraries, GoogleTest is built from its sources.
-packages+=(
+later+=(
   googletest qemu-user
   g++-aarch64-linux-gnu g++-arm-linux-gnueabi g++-arm-linux-gnueabihf g++-i686-linux-gnu
   g++-mips64el-linux-gnuabi64 g++-mipsel-linux-gnu g++-powerpc64le-linux-gnu
@@ -73,18 +91,24 @@ packages+=(
 # thread model (the C++ library's threads and mutexes complete), and wine64
 # alone, which runs 64-bit programs without the 32-bit half or the `wine`
 # launcher.
-packages+=(g++-mingw-w64-x86-64-posix wine64)
+later+=(g++-mingw-w64-x86-64-posix wine64)
 # ---- Windows (end) ------------------------------------------------------------
 
+case $part in
+  first) wanted=("${packages[@]}") ;;
+  later) wanted=("${later[@]}") ;;
+  all) wanted=("${packages[@]}" "${later[@]}") ;;
+esac
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: all packages present"
+  echo "setup: all packages present ($part)"
   exit 0
 fi
 

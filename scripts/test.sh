@@ -34,7 +34,22 @@ step_end() {
 }
 
 step "setup: the Debian packages"
-./scripts/setup.sh
+./scripts/setup.sh first
+# The cross builds' packages (compilers for every architecture, arm64's
+# libraries, MinGW-w64, wine) are needed only from the arm64 step on: they
+# install meanwhile, beside the first builds, and that step waits for them.
+mkdir -p build
+later_log=build/setup-later.log
+./scripts/setup.sh later >"$later_log" 2>&1 &
+later_setup=$!
+wait_for_later_setup() {
+  if ! wait "$later_setup"; then
+    cat "$later_log" >&2
+    echo "test: installing the cross builds' packages failed" >&2
+    exit 1
+  fi
+  cat "$later_log"
+}
 
 # Layout: every C++ source as .clang-format lays it out.
 step "layout and lint"
@@ -115,6 +130,9 @@ cmake --build --preset soft -j "$jobs"
 ctest --preset soft -j "$jobs" --no-tests=error
 build/soft/tests/calc_dump > build/soft/calc_dump.txt
 same_texts "integer model on x86-64" build/soft/calc_dump.txt
+
+step "setup: the cross builds' packages (installed meanwhile)"
+wait_for_later_setup
 
 step "arm64: build, tests under qemu-user"
 # ctest runs the arm64 test programs through qemu-aarch64 (the toolchain
