@@ -38,6 +38,12 @@ std::string ChooseWindowSystem(const std::function<const char *(const char *)> &
 
 void PreferWindowSystem(int argc, const char *const *argv) {
   const std::string platform = ChooseWindowSystem(std::getenv, argc, argv);
-  if (!platform.empty())
-    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  if (platform.empty())
+    return;
+#ifdef _WIN32
+  // The C library of Windows has no setenv.
+  _putenv_s("QT_QPA_PLATFORM", platform.c_str());
+#else
+  setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+#endif
 }

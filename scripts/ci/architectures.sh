@@ -60,25 +60,9 @@ if [ ! -f /usr/src/googletest/CMakeLists.txt ]; then
   exit 1
 fi
 
-# Runs a GoogleTest program under the emulator; it must run some tests and
-# pass them all.
-run_gtest() { # emulator, program
-  local log
-  log=$(mktemp)
-  if ! "$1" "$2" --gtest_brief=1 > "$log" 2>&1; then
-    cat "$log" >&2
-    rm -f "$log"
-    return 1
-  fi
-  if ! grep -Eq '^\[  PASSED  \] [1-9][0-9]* test' "$log"; then
-    echo "test: $2 ran no tests" >&2
-    cat "$log" >&2
-    rm -f "$log"
-    return 1
-  fi
-  grep -E '^\[  PASSED  \]' "$log"
-  rm -f "$log"
-}
+# run_gtest <emulator> <program>
+# shellcheck source=scripts/ci/run_gtest.sh disable=SC1091 # linted on its own
+source scripts/ci/run_gtest.sh
 
 for entry in "${architectures[@]}"; do
   read -r name triplet emulator run options <<< "$entry"

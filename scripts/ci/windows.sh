@@ -48,25 +48,9 @@ started=$SECONDS
 "$wine" wineboot --init > "$top/wineboot.log" 2>&1 || { cat "$top/wineboot.log" >&2; exit 1; }
 echo "test: wine prefix ready ($((SECONDS - started)) s)"
 
-# Runs a GoogleTest program under wine; it must run some tests and pass them
-# all.
-run_gtest() { # program
-  local log
-  log=$(mktemp)
-  if ! "$wine" "$1" --gtest_brief=1 > "$log" 2>&1; then
-    cat "$log" >&2
-    rm -f "$log"
-    return 1
-  fi
-  if ! grep -Eq '^\[  PASSED  \] [1-9][0-9]* test' "$log"; then
-    echo "test: $1 ran no tests" >&2
-    cat "$log" >&2
-    rm -f "$log"
-    return 1
-  fi
-  grep -E '^\[  PASSED  \]' "$log"
-  rm -f "$log"
-}
+# run_gtest <runner> <program>
+# shellcheck source=scripts/ci/run_gtest.sh disable=SC1091 # linted on its own
+source scripts/ci/run_gtest.sh
 
 configure() { # build directory, CMake options...
   local dir=$1
@@ -97,7 +81,7 @@ cmake --build "$x87" -j "$jobs" --target calc_tests calc_dump record-calculator 
       "${replays[@]/%/_replay}" >/dev/null
 "$wine" "$x87/tests/calc_dump.exe" > "$x87/calc_dump.txt"
 same_texts "Windows, x87 unit" "$x87/calc_dump.txt"
-run_gtest "$x87/tests/calc_tests.exe"
+run_gtest "$wine" "$x87/tests/calc_tests.exe"
 for name in "${replays[@]}"; do
   if ! "$wine" "$x87/tests/fuzz_replay/${name}_replay.exe" "fuzz/corpus/$name" > "$x87/replay.log" 2>&1 ||
      ! grep -Eq '^replay: [1-9][0-9]* inputs passed' "$x87/replay.log"; then
@@ -120,7 +104,7 @@ configure "$model" -DRC_BUILD_CLI=OFF -DRC_SOFT_EXTENDED=ON -DRC_GTEST_SOURCE_DI
 cmake --build "$model" -j "$jobs" --target calc_tests calc_dump >/dev/null
 "$wine" "$model/tests/calc_dump.exe" > "$model/calc_dump.txt"
 same_texts "Windows, integer model" "$model/calc_dump.txt"
-run_gtest "$model/tests/calc_tests.exe"
+run_gtest "$wine" "$model/tests/calc_tests.exe"
 echo "test: Windows integer model build ($((SECONDS - started)) s)"
 
 # ---- the command line ---------------------------------------------------------

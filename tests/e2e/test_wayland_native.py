@@ -126,17 +126,7 @@ class NativeWayland(WaylandJourney):
         self.shoot("results")
 
     def test_about_and_message_box(self):
-        self.program.tab_to(self.disk)
-        about = self.open_about()
-        rect = self.check_dialog_placement("About")
-        self.shoot("about")
-        self.check_about_is_modal(about, rect)
-
-        self.make_rate_zero()
-        self.check_message_box()
-
-        self.program.close_main_window()
-        self.assertEqual(self.program.process.wait(timeout=10), 0)
+        self.check_about_message_box_and_end()
 
 
 if __name__ == "__main__":

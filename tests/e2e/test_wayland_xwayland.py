@@ -45,17 +45,7 @@ class ThroughXWayland(WaylandJourney):
                                 "hours label": "Hr(s) [+/- 1.7 Hr(s)]", "CAM1": "30"})
         self.shoot("results")
 
-        self.program.tab_to(self.disk)
-        about = self.open_about()
-        rect = self.check_dialog_placement("About")
-        self.shoot("about")
-        self.check_about_is_modal(about, rect)
-
-        self.make_rate_zero()
-        self.check_message_box()
-
-        self.program.close_main_window()
-        self.assertEqual(self.program.process.wait(timeout=10), 0)
+        self.check_about_message_box_and_end()
 
 
 if __name__ == "__main__":

@@ -40,6 +40,22 @@ class WaylandJourney(ProgramTestCase):
         """Tab to "Calculate", Enter, and the results read back."""
         self.assertCalculates(expected, key="Return")
 
+    def check_about_message_box_and_end(self):
+        """About from the disk size field, modal, where sway puts it; the
+        division-by-zero box with the focus coming back; closing the main
+        window ends the program with 0."""
+        self.program.tab_to(self.disk)
+        about = self.open_about()
+        rect = self.check_dialog_placement("About")
+        self.shoot("about")
+        self.check_about_is_modal(about, rect)
+
+        self.make_rate_zero()
+        self.check_message_box()
+
+        self.program.close_main_window()
+        self.assertEqual(self.program.process.wait(timeout=10), 0)
+
     def open_about(self):
         """Alt alone takes the keyboard to the menu bar's first menu, "Plan";
         Right goes on to "About"; Enter chooses it."""
