@@ -1,13 +1,11 @@
 #include "ui/plan_page.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QRectF>
-#include <QString>
 
 #include "plan/plan.h"
 #include "plan/render.h"
@@ -19,8 +17,11 @@ constexpr double kTitlePoints = 18;
 constexpr double kHeadingPoints = 12;
 constexpr double kBodyPoints = 9.5;
 constexpr double kAnswerPoints = 13;
-constexpr double kRowPoints = 15;     // table and bar rows
-constexpr double kSectionGap = 16;    // above a heading
+constexpr double kRowPoints = 15;  // a camera's row
+constexpr double kSectionGap = 16; // above a heading
+// The narrowest page the columns are made for (A4 and Letter are wider
+// inside their margins); a narrower area gets the page scaled down.
+constexpr double kNarrowestPoints = 440;
 const QColor kRule(0x80, 0x80, 0x80); // table rules
 const QColor kBand(0xee, 0xf1, 0xf5); // every other table row
 const QColor kBar(0x3b, 0x6e, 0xa8);  // the bars
@@ -30,26 +31,35 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The columns of the camera table (the plan's camera headings, in order,
+// then the bars): left edge and width as parts of the page's width.
+struct TColumn {
+  double Left;
+  double Width;
+  Qt::Alignment Align;
+};
+constexpr std::array<TColumn, 4> kColumns{{
+    {0.00, 0.12, Qt::AlignLeft},
+    {0.13, 0.25, Qt::AlignLeft},
+    {0.39, 0.17, Qt::AlignLeft},
+    {0.56, 0.09, Qt::AlignRight},
+}};
+static_assert(kColumns.size() == plan::kCameraHeadings.size());
+constexpr double kBarsLeft = 0.69;
+constexpr double kBarsWidth = 1 - kBarsLeft;
+
+// Lays the page out from the top down, in points scaled to the device.
 class PageWriter {
 public:
-  PageWriter(QPainter &painter, const QRectF &area)
-      : painter_(painter), area_(area), scale_(painter.device()->logicalDpiY() / 72.0),
-        y_(area.top()) {}
+  PageWriter(TPlanPageLayout &layout) : layout_(layout), y_(layout.Area.top()) {}
 
-  double Points(double points) const { return points * scale_; }
-  double Left() const { return area_.left(); }
-  double Width() const { return area_.width(); }
+  double Points(double points) const { return points * layout_.Scale; }
+  double Left() const { return layout_.Area.left(); }
+  double Width() const { return layout_.Area.width(); }
   double Y() const { return y_; }
-  void Down(double points) { y_ += Points(points); }
-
-  QFont Font(double points, bool bold = false) const {
-    QFont font(QStringLiteral("Liberation Sans"));
-    // Pixel sizes of the device: the painter is not scaled, so the PDF
-    // holds the faces at their true size.
-    font.setPixelSize(std::max(1, int(Points(points) + 0.5)));
-    font.setBold(bold);
-    font.setKerning(false);
-    return font;
+  void Down(double points) {
+    y_ += Points(points);
+    layout_.Bottom = std::max(layout_.Bottom, y_);
   }
 
   // One line of text, centred in a row of the given height that starts at
@@ -57,10 +67,15 @@ public:
   void Line(double points, bool bold, const QString &text, double left, double width,
             double rowPoints, Qt::Alignment align = Qt::AlignLeft,
             const QColor &colour = Qt::black) {
-    painter_.setFont(Font(points, bold));
-    painter_.setPen(colour);
-    const QRectF box(left, y_, width, Points(rowPoints));
-    painter_.drawText(box, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+    TPageText line;
+    line.Box = QRectF(left, y_, width, Points(rowPoints));
+    line.Text = text;
+    line.Points = points * layout_.FitFactor;
+    line.PixelSize = std::max(1, int(Points(points) + 0.5));
+    line.Bold = bold;
+    line.Align = align;
+    line.Colour = colour;
+    layout_.Texts.push_back(line);
   }
 
   void Heading(const QString &text) {
@@ -71,25 +86,23 @@ public:
     Down(4);
   }
 
+  // A rule across the page, centred on the current line.
   void Rule(double points, const QColor &colour = Qt::black) {
-    painter_.setPen(QPen(colour, Points(points)));
-    painter_.drawLine(QPointF(Left(), y_), QPointF(Left() + Width(), y_));
+    const double width = Points(points);
+    Fill(QRectF(Left(), y_ - width / 2, Width(), width), colour);
+    layout_.Bottom = std::max(layout_.Bottom, y_ + width / 2);
   }
 
-  void Band(double points, const QColor &colour) {
-    painter_.fillRect(QRectF(Left(), y_, Width(), Points(points)), colour);
-  }
+  void Fill(const QRectF &box, const QColor &colour) { layout_.Fills.push_back({box, colour}); }
 
-  QPainter &Painter() { return painter_; }
+  TPlanPageLayout &Layout() { return layout_; }
 
 private:
-  QPainter &painter_;
-  QRectF area_;
-  double scale_;
+  TPlanPageLayout &layout_;
   double y_;
 };
 
-void PaintTitle(PageWriter &page, const plan::TPlan &plan) {
+void LayOutTitle(PageWriter &page, const plan::TPlan &plan) {
   const double titleRow = kTitlePoints * 1.4;
   page.Line(kTitlePoints, true, QStringLiteral("Storage plan"), page.Left(), page.Width(),
             titleRow);
@@ -102,7 +115,7 @@ void PaintTitle(PageWriter &page, const plan::TPlan &plan) {
   page.Rule(1.5);
 }
 
-void PaintSettings(PageWriter &page, const plan::TPlan &plan) {
+void LayOutSettings(PageWriter &page, const plan::TPlan &plan) {
   page.Heading(QStringLiteral("Settings"));
   const double captionWidth = page.Width() * 0.35;
   const double row = kBodyPoints * 1.5;
@@ -115,89 +128,106 @@ void PaintSettings(PageWriter &page, const plan::TPlan &plan) {
   }
 }
 
-void PaintAnswer(PageWriter &page, const plan::TPlan &plan) {
+void LayOutAnswer(PageWriter &page, const plan::TPlan &plan) {
   page.Heading(Text(plan.Question));
   page.Line(kAnswerPoints, true, Text(plan.Answer), page.Left(), page.Width(), kAnswerPoints * 1.6);
   page.Down(kAnswerPoints * 1.6);
 }
 
-// The columns of the camera table (the plan's camera headings, in order):
-// left edge and width as parts of the page's width, and how the column's
-// texts align.
-struct TColumn {
-  double Left;
-  double Width;
-  Qt::Alignment Align;
-};
-constexpr TColumn kColumns[] = {
-    {0.00, 0.14, Qt::AlignLeft},
-    {0.20, 0.30, Qt::AlignLeft},
-    {0.52, 0.18, Qt::AlignLeft},
-    {0.74, 0.14, Qt::AlignRight},
-};
-static_assert(std::size(kColumns) == plan::kCameraHeadings.size());
-
-void PaintCameraRow(PageWriter &page, bool bold, const QString (&texts)[4]) {
-  for (int c = 0; c < 4; ++c)
+void LayOutCameraRow(PageWriter &page, bool bold, const std::array<QString, 4> &texts) {
+  for (std::size_t c = 0; c < texts.size(); ++c)
     page.Line(kBodyPoints, bold, texts[c], page.Left() + kColumns[c].Left * page.Width(),
               kColumns[c].Width * page.Width(), kRowPoints, kColumns[c].Align);
-  page.Down(kRowPoints);
 }
 
-void PaintCameraTable(PageWriter &page, const plan::TPlan &plan) {
+// The table of cameras; each row ends in its camera's bar, scaled so that
+// the largest rate fills the bar column.
+void LayOutCameras(PageWriter &page, const plan::TPlan &plan) {
   page.Heading(QStringLiteral("Cameras"));
-  QString captions[4];
-  for (int c = 0; c < 4; ++c)
-    captions[c] = Text(plan::kCameraHeadings[c]);
-  PaintCameraRow(page, true, captions);
+  std::array<QString, 4> headings;
+  for (std::size_t c = 0; c < headings.size(); ++c)
+    headings[c] = Text(plan::kCameraHeadings[c]);
+  LayOutCameraRow(page, true, headings);
+  page.Down(kRowPoints);
   page.Rule(0.6);
-  bool band = false;
-  for (const plan::TPlanCamera &camera : plan.Cameras) {
-    if (band)
-      page.Band(kRowPoints, kBand);
-    band = !band;
-    const std::array<std::string, 4> cells = plan::CameraCells(camera);
-    const QString texts[4] = {Text(cells[0]), Text(cells[1]), Text(cells[2]), Text(cells[3])};
-    PaintCameraRow(page, false, texts);
-  }
-  page.Rule(0.6, kRule);
-}
 
-void PaintBars(PageWriter &page, const plan::TPlan &plan) {
-  page.Heading(QStringLiteral("IPS by camera"));
   double top = 0;
   for (const plan::TPlanCamera &camera : plan.Cameras)
     top = std::max(top, camera.IpsValue);
-  const double labelWidth = page.Points(48);
-  const double valueWidth = page.Points(40);
-  const double barLeft = page.Left() + labelWidth;
-  const double barSpace = page.Width() - labelWidth - valueWidth;
+  const double barLeft = page.Left() + kBarsLeft * page.Width();
+  TPlanPageLayout &layout = page.Layout();
+  layout.BarSpace = kBarsWidth * page.Width();
   const double barHeight = page.Points(kRowPoints * 0.62);
-  const double firstRow = page.Y();
+  bool band = false;
   for (const plan::TPlanCamera &camera : plan.Cameras) {
-    const double length = top > 0 ? barSpace * camera.IpsValue / top : 0;
-    page.Line(kBodyPoints, false, Text(plan::CameraCells(camera)[0]), page.Left(),
-              labelWidth - page.Points(6), kRowPoints, Qt::AlignRight, kMuted);
-    page.Line(kBodyPoints, false, Text(camera.Ips), barLeft + length + page.Points(4),
-              valueWidth + barSpace - length - page.Points(4), kRowPoints);
-    const double barTop = page.Y() + (page.Points(kRowPoints) - barHeight) / 2;
-    page.Painter().fillRect(QRectF(barLeft, barTop, length, barHeight), kBar);
+    const QRectF row(page.Left(), page.Y(), page.Width(), page.Points(kRowPoints));
+    if (band)
+      page.Fill(row, kBand);
+    band = !band;
+    const double length = top > 0 ? layout.BarSpace * camera.IpsValue / top : 0;
+    const QRectF bar(barLeft, row.top() + (row.height() - barHeight) / 2, length, barHeight);
+    layout.Cameras.push_back({row, bar});
+    const std::array<std::string, 4> cells = plan::CameraCells(camera);
+    LayOutCameraRow(page, false, {Text(cells[0]), Text(cells[1]), Text(cells[2]), Text(cells[3])});
     page.Down(kRowPoints);
   }
-  // The axis the bars start from.
-  page.Painter().setPen(QPen(kRule, page.Points(0.6)));
-  page.Painter().drawLine(QPointF(barLeft, firstRow), QPointF(barLeft, page.Y()));
+  // The bars over the bands.
+  for (const TPageCameraRow &row : layout.Cameras)
+    page.Fill(row.Bar, kBar);
+  page.Rule(0.6, kRule);
+}
+
+TPlanPageLayout LayOut(const plan::TPlan &plan, const QRectF &area, double dotsPerInch,
+                       double fitFactor) {
+  TPlanPageLayout layout;
+  layout.Area = area;
+  layout.FitFactor = fitFactor;
+  layout.Scale = dotsPerInch / 72.0 * fitFactor;
+  layout.Bottom = area.top();
+  PageWriter page(layout);
+  LayOutTitle(page, plan);
+  LayOutSettings(page, plan);
+  LayOutAnswer(page, plan);
+  LayOutCameras(page, plan);
+  return layout;
 }
 
 } // namespace
 
-void PaintPlanPage(QPainter &painter, const QRectF &area, const plan::TPlan &plan) {
+TPlanPageLayout LayOutPlanPage(const plan::TPlan &plan, const QRectF &area, double dotsPerInch) {
+  TPlanPageLayout layout = LayOut(plan, area, dotsPerInch, 1);
+  // Every length scales with the factor, the bottom's distance from the top
+  // too; a little less, for the rounding of the text sizes to pixels.
+  const double height = layout.Bottom - area.top();
+  double fit = height > area.height() ? area.height() / height : 1;
+  fit = std::min(fit, area.width() / (kNarrowestPoints * dotsPerInch / 72.0));
+  if (fit < 1)
+    layout = LayOut(plan, area, dotsPerInch, fit * 0.99);
+  return layout;
+}
+
+QFont PageTextFont(const TPageText &text) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  // Pixel sizes of the device: the painter is not scaled, so the PDF holds
+  // the faces at their true size.
+  font.setPixelSize(text.PixelSize);
+  font.setBold(text.Bold);
+  font.setKerning(false);
+  return font;
+}
+
+void PaintPlanPage(QPainter &painter, const TPlanPageLayout &layout) {
   painter.save();
-  PageWriter page(painter, area);
-  PaintTitle(page, plan);
-  PaintSettings(page, plan);
-  PaintAnswer(page, plan);
-  PaintCameraTable(page, plan);
-  PaintBars(page, plan);
+  for (const TPageFill &fill : layout.Fills)
+    painter.fillRect(fill.Box, fill.Colour);
+  for (const TPageText &text : layout.Texts) {
+    painter.setFont(PageTextFont(text));
+    painter.setPen(text.Colour);
+    painter.drawText(text.Box, int(text.Align | Qt::AlignVCenter) | Qt::TextSingleLine, text.Text);
+  }
   painter.restore();
+}
+
+void PaintPlanPage(QPainter &painter, const QRectF &area, const plan::TPlan &plan) {
+  PaintPlanPage(painter, LayOutPlanPage(plan, area, painter.device()->logicalDpiY()));
 }

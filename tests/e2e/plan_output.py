@@ -1,8 +1,10 @@
 """What leaves the program, read back with the desktop's own tools: the X
-clipboard with xclip, PDF files with poppler's pdftotext, pdffonts and
-pdfinfo. A missing tool fails the test (each is in scripts/setup.sh)."""
+clipboard with xclip, PDF files with poppler's pdftotext, pdffonts, pdfinfo
+and pdftoppm. A missing tool fails the test (each is in scripts/setup.sh)."""
 
+import html
 import html.parser
+import re
 import shutil
 import subprocess
 
@@ -124,3 +126,66 @@ def pdf_info(path):
         key, _, value = line.partition(":")
         info[key.strip()] = value.strip()
     return info
+
+
+class PdfWord:
+    """A word of the page and its box in points from the top left corner."""
+
+    def __init__(self, text, x_min, y_min, x_max, y_max):
+        self.text = text
+        self.x_min, self.y_min, self.x_max, self.y_max = x_min, y_min, x_max, y_max
+
+    def middle_y(self):
+        return (self.y_min + self.y_max) / 2
+
+    def inside(self, left, top, right, bottom):
+        return left <= self.x_min and self.x_max <= right and top <= self.y_min and \
+            self.y_max <= bottom
+
+
+def pdf_words(path):
+    """((width, height) of the first page in points, its words as PdfWord),
+    as pdftotext -bbox reads them."""
+    result = _run(["pdftotext", "-bbox", "-f", "1", "-l", "1", path, "-"], "poppler-utils")
+    if result.returncode != 0:
+        raise AssertionError("pdftotext cannot read %s: %s" % (path, result.stderr.decode()))
+    text = result.stdout.decode("utf-8")
+    size = re.search(r'<page width="([0-9.]+)" height="([0-9.]+)"', text)
+    if size is None:
+        raise AssertionError("pdftotext -bbox gave no page for %s" % path)
+    words = [PdfWord(html.unescape(m.group(5)), *(float(m.group(i)) for i in range(1, 5)))
+             for m in re.finditer(r'<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" '
+                                  r'yMax="([0-9.]+)">([^<]*)</word>', text)]
+    return (float(size.group(1)), float(size.group(2))), words
+
+
+class PdfPicture:
+    """The first page drawn by pdftoppm at `dpi` dots per inch."""
+
+    def __init__(self, path, dpi):
+        self.dpi = dpi
+        result = _run(["pdftoppm", "-ppm", "-singlefile", "-f", "1", "-r", str(dpi), path],
+                      "poppler-utils")
+        if result.returncode != 0:
+            raise AssertionError("pdftoppm cannot draw %s: %s" % (path, result.stderr.decode()))
+        # P6, width, height, 255, then the RGB bytes; no comments.
+        fields = result.stdout.split(maxsplit=4)
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = fields[4]
+
+    def colour_run(self, x, y, colour):
+        """Where the colour runs to the right along the line at y from x (all
+        in points): (left, length) from its first pixel to its last before a
+        gap of more than three pixels; (0, 0) when it is not there."""
+        scale = self.dpi / 72.0
+        row = int(y * scale)
+        first = last = None
+        for column in range(max(0, int(x * scale)), self.width):
+            at = (row * self.width + column) * 3
+            pixel = self.pixels[at:at + 3]
+            if sum(abs(a - b) for a, b in zip(pixel, colour)) < 48:
+                first = column if first is None else first
+                last = column
+            elif first is not None and column - last > 3:
+                break
+        return (0, 0) if first is None else (first / scale, (last - first + 1) / scale)

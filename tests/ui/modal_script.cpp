@@ -1,6 +1,7 @@
 #include "modal_script.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -52,4 +53,17 @@ void TypePathAndReturn(QWidget *modal, const QString &path) {
   if (QApplication::activePopupWidget())
     PressKey(QApplication::activePopupWidget(), Qt::Key_Escape);
   PressKey(modal, Qt::Key_Return);
+}
+
+bool PressWithSteps(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                    std::vector<ModalScript::Step> steps, QStringList *seen) {
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window))
+    return false;
+  ModalScript script(std::move(steps));
+  PressKey(window, key, modifiers);
+  const bool done = QTest::qWaitFor(
+      [&] { return script.AllStepsDone() && !QApplication::activeModalWidget(); }, 5000);
+  *seen = script.Seen();
+  return done;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QStringList>
+#include <Qt>
 
 class QWidget;
 
@@ -43,3 +44,11 @@ void PressEscape(QWidget *modal);
 // Types a path into the save dialog's file name field (after selecting what
 // it holds) and presses Return.
 void TypePathAndReturn(QWidget *modal, const QString &path);
+
+// Presses the key with the modifiers in the window (made active first: a
+// window manager gives it its activation back when a dialog closes, the
+// offscreen platform has none) and plays the steps in the dialogs that
+// follow; true when every step ran and every dialog closed. `seen` gets the
+// classes of the dialogs seen.
+bool PressWithSteps(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                    std::vector<ModalScript::Step> steps, QStringList *seen);

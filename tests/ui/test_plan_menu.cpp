@@ -2,20 +2,25 @@
 // reaches it, its shortcuts as commands that leave a typed field as it was,
 // Calculate running first (its error stops the command), and the
 // clipboard's two formats with the window's decimal separator (this test
-// runs under a decimal comma).
+// runs under a decimal comma), and every line of the copied and the saved
+// plan against the window.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include "main_window_fixture.h"
 #include "modal_script.h"
+#include "pdf_readback.h"
 #include "ui/Unit1.h"
 #include "window_driver.h"
 
@@ -58,6 +63,21 @@ QStringList RunCommand(QWidget *window, const QString &strokes) {
   if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 3000))
     return {QStringLiteral("a dialog stayed open")};
   return script.Seen();
+}
+
+// The cells of every row of an HTML table, tags taken off and entities
+// read.
+QList<QStringList> HtmlRows(const QString &html) {
+  static const QRegularExpression row("<tr>(.*?)</tr>");
+  static const QRegularExpression cell("<t[hd][^>]*>(.*?)</t[hd]>");
+  QList<QStringList> rows;
+  for (auto r = row.globalMatch(html); r.hasNext();) {
+    QStringList cells;
+    for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
+      cells << QTextDocumentFragment::fromHtml(c.next().captured(1)).toPlainText();
+    rows << cells;
+  }
+  return rows;
 }
 
 } // namespace
@@ -274,6 +294,94 @@ private slots:
       QCOMPARE(start, column);
     }
     QVERIFY(column > 0);
+  }
+
+  // The disk size for 2,5 days (a fraction reaches the days field only by
+  // pasting) and 6 hours with the four cameras' alarm settings, copied and
+  // saved: every line as the rules make it from what the window shows.
+  void copiedAndSavedPlanAreTheWindowsWhole() {
+    QVERIFY(ChooseFromList(window->CBox_CAM, "4"));
+    QVERIFY(SetRow(*window, 0, true, "INTERLEAVED"));
+    QVERIFY(SetRow(*window, 1, true, "DOUBLE"));
+    QVERIFY(SetRow(*window, 2, false, "INTERLEAVED"));
+    QVERIFY(SetRow(*window, 3, true, "NORMAL"));
+    ClickThroughWindow(window->RB_HDD);
+    ClickThroughWindow(window->Edit_Day);
+    TypeKeys(window.get(), "<Home> <ShiftEnd>");
+    QCOMPARE(PasteThroughContextMenu(window->Edit_Day, "2,5"), std::optional<bool>(true));
+    QCOMPARE(window->Edit_Day->text(), QString("2,5"));
+    QVERIFY(ChooseFromList(window->ComBox_Hr, "6"));
+    PutMarkerOnClipboard();
+    QCOMPARE(RunCommand(window.get(), "Ctrl+Shift+C"), QStringList());
+
+    // The window's answer, by the rules: alarm rate 60 at High, 28 kB an
+    // image: 1680 kB/s for (2.5 x 24 + 6) h x 3600 s = 399.168 GB, shown
+    // truncated; the margin 5 % of it, 19.96, to one decimal: 20.
+    QCOMPARE(window->windowTitle(), QString("TAMSA Record Calculator V1.03"));
+    QCOMPARE(window->Edit_HDD->text(), QString("399"));
+    QCOMPARE(window->ALabel5->text(), QString("GB(s) [+/- 20 GB(s)]"));
+    QCOMPARE(window->ALabel7->text(), QString("Hr(s)"));
+    const QStringList rates{"30", "15", "7,5", "7,5"};
+    for (int i = 0; i < 4; ++i)
+      QCOMPARE(window->CameraRow(i).RateEdit->text(), rates[i]);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QList<QStringList> settings{
+        {"Program", window->windowTitle()},
+        {"Date", today},
+        {"Firmware", "1.53A & Up"},
+        {"TV standard", "NTSC"},
+        {"Audio", "off"},
+        {"Cameras", "4"},
+        {"Normal record rate", "30 IPS"},
+        {"Normal record quality", "High"},
+        {"Alarm record rate", "60 IPS"},
+        {"Alarm record quality", "High"},
+        {"Rate and quality used", "Alarm"},
+        {"Question", "Disk size for 2,5 Day(s) 6 Hr(s)"},
+        {"Answer", "399 GB(s) [+/- 20 GB(s)]"},
+    };
+    const QList<QStringList> cameras{
+        {"CAM NO.", "Alarm Record Mode", "Alarm Active", "IPS"},
+        {"CAM1", "INTERLEAVED", "Yes", "30"},
+        {"CAM2", "DOUBLE", "Yes", "15"},
+        {"CAM3", "INTERLEAVED", "No", "7,5"},
+        {"CAM4", "NORMAL", "Yes", "7,5"},
+    };
+
+    // The text: captions padded to the longest ("Normal record quality"
+    // and "Rate and quality used", 21 characters) and two blanks; a blank
+    // line; the camera columns as wide as their widest cell and two blanks.
+    QString text;
+    for (const QStringList &row : settings)
+      text += row[0].leftJustified(23) + row[1] + '\n';
+    text += '\n';
+    for (const QStringList &row : cameras)
+      text += row[0].leftJustified(9) + row[1].leftJustified(19) + row[2].leftJustified(14) +
+              row[3] + '\n';
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasText() && data->hasHtml());
+    QCOMPARE(data->text(), text);
+    QCOMPARE(data->html().count("<table>"), 1);
+    QCOMPARE(HtmlRows(data->html()), settings + cameras);
+
+    // The page: the title with the date, the program, the settings, the
+    // question as the heading of the answer, the table of cameras.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("plan.pdf");
+    QStringList seen;
+    QVERIFY(PressWithSteps(window.get(), Qt::Key_S, Qt::ControlModifier,
+                           {[&](QWidget *modal) { TypePathAndReturn(modal, path); }}, &seen));
+    QCOMPARE(seen, QStringList({"QFileDialog"}));
+    QStringList page{"Storage plan " + today, window->windowTitle(), "Settings"};
+    for (qsizetype i = 2; i < settings.size() - 2; ++i)
+      page << settings[i].join(' ');
+    page << "Disk size for 2,5 Day(s) 6 Hr(s)"
+         << "399 GB(s) [+/- 20 GB(s)]"
+         << "Cameras";
+    for (const QStringList &row : cameras)
+      page << row.join(' ');
+    QCOMPARE(PdfLines(path), page);
   }
 };
 

@@ -1,16 +1,18 @@
 // "Save Plan as PDF…" through the window and its save dialog, driven by
 // keys: the proposed name, the page read back with poppler's tools (one
-// page, the answer and the camera rows as text, every font embedded), the
-// question before replacing a file, and a write that fails.
+// page, the answer and the camera rows as text, every font embedded; for 1,
+// 8 and 16 cameras every camera's number, rate and bar inside the printable
+// area, the bars measured on the page drawn as a picture), the question
+// before replacing a file, and a write that fails.
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,40 +20,35 @@
 
 #include "main_window_fixture.h"
 #include "modal_script.h"
+#include "pdf_readback.h"
 #include "ui/Unit1.h"
 #include "window_driver.h"
 
 namespace {
-
-// The output of a poppler tool; fails the test when the tool is missing.
-QString Run(const QString &program, const QStringList &arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0)
-    return QStringLiteral("<%1 failed: %2>").arg(program, process.errorString());
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QByteArray Head(const QString &path, int bytes) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
 }
 
-// Presses Ctrl+S and plays the steps in the dialogs that follow; true when
-// every step ran and every dialog closed.
+// Presses Ctrl+S and plays the steps in the dialogs that follow.
 bool SaveWithSteps(QWidget *window, std::vector<ModalScript::Step> steps, QStringList *seen) {
-  // A window manager gives the window its activation back when a dialog
-  // closes; the offscreen platform has none.
-  window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window))
-    return false;
-  ModalScript script(std::move(steps));
-  PressKey(window, Qt::Key_S, Qt::ControlModifier);
-  const bool done = QTest::qWaitFor(
-      [&] { return script.AllStepsDone() && !QApplication::activeModalWidget(); }, 5000);
-  *seen = script.Seen();
-  return done;
+  return PressWithSteps(window, Qt::Key_S, Qt::ControlModifier, std::move(steps), seen);
+}
+
+// The paper of this run (RC_TEST_PAPER: Letter, else A4), in points.
+bool LetterRun() { return qgetenv("RC_TEST_PAPER") == "Letter"; }
+QSizeF PaperPoints() { return LetterRun() ? QSizeF(612, 792) : QSizeF(595.276, 841.89); }
+constexpr double kMarginPoints = 20 / 25.4 * 72;
+
+// The colour of the page's bars.
+const QColor kBarColour(0x3b, 0x6e, 0xa8);
+
+// The rate a window's rate field shows, in this test's full-stop locale.
+double RateShown(const QString &text) {
+  bool ok = false;
+  const double rate = text.toDouble(&ok);
+  return ok ? rate : -1;
 }
 
 } // namespace
@@ -97,14 +94,14 @@ private slots:
     QCOMPARE(seen, QStringList({"QFileDialog"}));
     QCOMPARE(Head(path, 5), QByteArray("%PDF-"));
 
-    const QString info = Run("pdfinfo", {path});
+    const QString info = RunTool("pdfinfo", {path});
     QVERIFY2(info.contains(QRegularExpression("^Pages: +1$", QRegularExpression::MultilineOption)),
              qPrintable(info));
     // Under the C locale the user's paper is A4: 595 x 842 points.
     QVERIFY2(info.contains("595 x 842 pts (A4)") || info.contains("595.276 x 841.89 pts (A4)"),
              qPrintable(info));
 
-    const QString text = Run("pdftotext", {"-layout", path, "-"});
+    const QString text = RunTool("pdftotext", {"-layout", path, "-"});
     // The answer exactly as the window shows it.
     const QString answer = window->Edit_Day->text() + " Day(s) " + window->Edit_Hr->text() + " " +
                            window->ALabel7->text();
@@ -126,7 +123,7 @@ private slots:
     QVERIFY(text.contains(QDate::currentDate().toString("yyyy-MM-dd")));
 
     // Every font is embedded.
-    const QStringList fonts = Run("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2);
+    const QStringList fonts = RunTool("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2);
     QVERIFY(!fonts.isEmpty());
     for (const QString &font : fonts) {
       const QStringList columns = font.split(' ', Qt::SkipEmptyParts);
@@ -134,6 +131,94 @@ private slots:
     }
     // Nothing but the file in its folder: the temporary file is gone.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"plan.pdf"}));
+  }
+
+  // Every camera's row on the page, with its number, its rate and its bar
+  // inside the printable area, and each bar as long against the longest as
+  // its camera's rate is against the largest; CAM2 and CAM5 alarmed.
+  void everyCameraOnThePage_data() {
+    QTest::addColumn<int>("cameras");
+    for (const int cameras : {1, 8, 16})
+      QTest::addRow("%d cameras", cameras) << cameras;
+  }
+
+  void everyCameraOnThePage() {
+    QFETCH(int, cameras);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(ChooseFromList(window->CBox_CAM, QString::number(cameras)));
+    for (const int alarmed : {1, 4})
+      if (alarmed < cameras)
+        QVERIFY(SetRow(*window, alarmed, true, "INTERLEAVED"));
+    const QString path = folder.filePath("plan.pdf");
+    QStringList seen;
+    QVERIFY(SaveWithSteps(window.get(), {[&](QWidget *modal) { TypePathAndReturn(modal, path); }},
+                          &seen));
+    QCOMPARE(seen, QStringList({"QFileDialog"}));
+
+    const TPdfPage page = PdfWords(path);
+    QVERIFY2(qAbs(page.Size.width() - PaperPoints().width()) < 0.5 &&
+                 qAbs(page.Size.height() - PaperPoints().height()) < 0.5,
+             qPrintable(QString("%1 x %2 pt").arg(page.Size.width()).arg(page.Size.height())));
+    QCOMPARE(RunTool("pdfinfo", {path})
+                 .count(QRegularExpression("^Pages: +1$", QRegularExpression::MultilineOption)),
+             1);
+    const QRectF printable =
+        QRectF(QPointF(0, 0), page.Size)
+            .adjusted(kMarginPoints, kMarginPoints, -kMarginPoints, -kMarginPoints);
+    const QImage picture = PdfPicture(path, 144);
+    QVERIFY(!picture.isNull());
+
+    // Each camera's number and rate on one line, and its bar.
+    QList<double> rates;
+    QList<double> bars;
+    QList<double> ends;
+    for (int i = 0; i < cameras; ++i) {
+      const QString number = QString("CAM%1").arg(i + 1);
+      const QString rate = window->CameraRow(i).RateEdit->text();
+      QList<TPdfWord> labels;
+      for (const TPdfWord &word : page.Words)
+        if (word.Text == number)
+          labels << word;
+      QVERIFY2(labels.size() == 1,
+               qPrintable(QString("%1 is on the page %2 times").arg(number).arg(labels.size())));
+      const QRectF label = labels[0].Box;
+      QVERIFY2(printable.contains(label), qPrintable(number));
+      const TPdfWord *shown = nullptr;
+      for (const TPdfWord &word : page.Words)
+        if (word.Text == rate && qAbs(word.Box.center().y() - label.center().y()) < 2)
+          shown = &word;
+      QVERIFY2(shown, qPrintable(number + ": no " + rate + " on its line"));
+      QVERIFY2(printable.contains(shown->Box), qPrintable(number));
+      // The bar starts right of the rate, in the printable area.
+      const TColourRun bar =
+          ColourRun(picture, 144, shown->Box.right(), label.center().y(), kBarColour);
+      QVERIFY2(bar.Left + bar.Length <= printable.right() + 1, qPrintable(number));
+      rates << RateShown(rate);
+      bars << bar.Length;
+      ends << bar.Left + bar.Length;
+    }
+    const auto largest = std::max_element(rates.begin(), rates.end());
+    const double largestRate = *largest;
+    const double longestBar = *std::max_element(bars.begin(), bars.end());
+    QVERIFY(largestRate > 0);
+    // The largest rate's bar runs to the right edge of the printable area,
+    // and is a good part of its width.
+    const double end = ends[largest - rates.begin()];
+    QVERIFY2(qAbs(end - printable.right()) <= 1,
+             qPrintable(QString("the longest bar ends at %1 pt").arg(end)));
+    QVERIFY2(longestBar > printable.width() / 4, qPrintable(QString::number(longestBar)));
+    if (cameras > 4) // CAM2 and CAM5 alarmed: rates differ
+      QVERIFY(*std::min_element(rates.begin(), rates.end()) < largestRate);
+    for (int i = 0; i < cameras; ++i)
+      // A pixel at each end at 144 dots per inch.
+      QVERIFY2(qAbs(bars[i] - longestBar * rates[i] / largestRate) <= 1.0,
+               qPrintable(QString("CAM%1: a bar of %2 pt for %3 IPS; %4 pt for %5 IPS")
+                              .arg(i + 1)
+                              .arg(bars[i])
+                              .arg(rates[i])
+                              .arg(longestBar)
+                              .arg(largestRate)));
   }
 
   void replacesAFileOnlyAfterTheQuestion() {
@@ -197,8 +282,11 @@ private slots:
 };
 
 int main(int argc, char **argv) {
-  qputenv("LC_ALL", "C.UTF-8");
-  qputenv("LANG", "C.UTF-8");
+  // The user's paper is A4 under the C locale, Letter in the United States
+  // (by LC_PAPER, or by the territory where en_US is not installed).
+  const char *locale = LetterRun() ? "en_US.UTF-8" : "C.UTF-8";
+  qputenv("LC_ALL", locale);
+  qputenv("LANG", locale);
   QApplication app(argc, argv);
   PlanPdfTest test;
   return QTest::qExec(&test, argc, argv);
