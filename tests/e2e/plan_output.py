@@ -164,14 +164,15 @@ class PdfPicture:
 
     def __init__(self, path, dpi):
         self.dpi = dpi
-        result = _run(["pdftoppm", "-ppm", "-singlefile", "-f", "1", "-r", str(dpi), path],
+        # PPM on standard output: "P6", width, height, 255, one blank, then
+        # the pixels' RGB bytes.
+        result = _run(["pdftoppm", "-singlefile", "-f", "1", "-r", str(dpi), path],
                       "poppler-utils")
-        if result.returncode != 0:
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", result.stdout)
+        if result.returncode != 0 or header is None:
             raise AssertionError("pdftoppm cannot draw %s: %s" % (path, result.stderr.decode()))
-        # P6, width, height, 255, then the RGB bytes; no comments.
-        fields = result.stdout.split(maxsplit=4)
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = fields[4]
+        self.width, self.height = int(header.group(1)), int(header.group(2))
+        self.pixels = result.stdout[header.end():]
 
     def colour_run(self, x, y, colour):
         """Where the colour runs to the right along the line at y from x (all

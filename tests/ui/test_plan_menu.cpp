@@ -360,7 +360,8 @@ private slots:
               row[3] + '\n';
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data && data->hasText() && data->hasHtml());
-    QCOMPARE(data->text(), text);
+    // Line by line, so that a failure names the line.
+    QCOMPARE(data->text().split('\n'), text.split('\n'));
     QCOMPARE(data->html().count("<table>"), 1);
     QCOMPARE(HtmlRows(data->html()), settings + cameras);
 
