@@ -1,7 +1,7 @@
 """What the journeys of the "Plan" menu share: settings made by real input,
 the window's answer read back through AT-SPI, the plan's lines as the
-program writes them (in the clipboard's text, in a PDF's text), and the save
-dialog driven by keys."""
+program writes them (in the clipboard's text, in a PDF's text), every
+camera's row and bar on a PDF's page, and the save dialog driven by keys."""
 
 import datetime
 import os
@@ -9,11 +9,15 @@ import re
 import subprocess
 
 from accessibility import Role, State, descendants, has_state, showing, text_of
+from plan_output import PdfPicture, pdf_words
 from program_test import ProgramTestCase
 from waiting import wait_until
 from x_input import click, press, xdotool
 
 CAMERAS = (1, 2, 3, 4)
+# The page's bars, and its margins (20 mm) in points.
+BAR_COLOUR = (0x3B, 0x6E, 0xA8)
+MARGIN = 20 / 25.4 * 72
 SAVE_TITLE = "Save Plan as PDF"
 PRINT_TITLE = "Print Plan"
 
@@ -63,6 +67,52 @@ class PlanTestCase(ProgramTestCase):
         self.program.choose_with_mouse(mode4, "NORMAL")
         self.assertEventually(mode4.get_name, "NORMAL")
         self.tick(4)
+
+    def make_sixteen_camera_settings(self):
+        """16 cameras, CAM2 and CAM5 alarmed (INTERLEAVED): those two take
+        the larger rates."""
+        self.choose_cameras(16)
+        self.tick(2)
+        self.tick(5)
+
+    def assertEveryCameraOnThePage(self, path, paper):  # noqa: N802
+        """The first page of the PDF is of the paper's size (points) and
+        holds, inside its 20 mm margins, every camera's number and rate on
+        one line (pdftotext -bbox) with its bar right of them (measured on
+        the page drawn by pdftoppm): the largest rate's bar runs to the
+        right margin, every other as long against it as its rate is against
+        the largest."""
+        (width, height), words = pdf_words(path)
+        self.assertAlmostEqual(width, paper[0], delta=0.5)
+        self.assertAlmostEqual(height, paper[1], delta=0.5)
+        printable = (MARGIN, MARGIN, width - MARGIN, height - MARGIN)
+        count = int(self.program.combo("Camera Numbers :").get_name())
+        shown = self.program.results(["CAM%d" % n for n in range(1, count + 1)])
+        picture = PdfPicture(path, 144)
+        rates, bars, ends = [], [], []
+        for n in range(1, count + 1):
+            name = "CAM%d" % n
+            labels = [w for w in words if w.text == name]
+            self.assertEqual(len(labels), 1, "%s is on the page %d times" % (name, len(labels)))
+            label = labels[0]
+            self.assertTrue(label.inside(*printable), "%s is outside the printable area" % name)
+            rate = [w for w in words if w.text == shown[name] and
+                    abs(w.middle_y() - label.middle_y()) < 2]
+            self.assertEqual(len(rate), 1, "%s: no rate %s on its line" % (name, shown[name]))
+            self.assertTrue(rate[0].inside(*printable), "%s's rate is outside" % name)
+            left, bar = picture.colour_run(rate[0].x_max, label.middle_y(), BAR_COLOUR)
+            self.assertLessEqual(left + bar, printable[2] + 1, name)
+            rates.append(float(shown[name].replace(self.separator, ".")))
+            bars.append(bar)
+            ends.append(left + bar)
+        top_rate, top_bar = max(rates), max(bars)
+        self.assertAlmostEqual(ends[rates.index(top_rate)], printable[2], delta=1.0)
+        self.assertGreater(top_bar, (printable[2] - printable[0]) / 4)
+        self.assertLess(min(rates), top_rate, "every camera has the same rate")
+        for n, (rate, bar) in enumerate(zip(rates, bars), 1):
+            # A pixel at each end at 144 dots per inch.
+            self.assertAlmostEqual(bar, top_bar * rate / top_rate, delta=1.0,
+                                   msg="CAM%d: %s IPS" % (n, rate))
 
     def expected_answer(self):
         """The window's results for make_four_camera_settings(), by the

@@ -15,7 +15,7 @@ import unittest
 
 from accessibility import text_of
 from plan_journey import SAVE_TITLE, PlanTestCase, screenshot
-from plan_output import PdfPicture, pdf_fonts, pdf_info, pdf_text, pdf_words
+from plan_output import pdf_fonts, pdf_info, pdf_text
 from waiting import wait_until
 from x_input import click, press
 # The desktop is started once for the module and torn down after it.
@@ -94,56 +94,17 @@ class SavePlanAsPdf(PlanTestCase):
         self.assertEqual(os.listdir(self.folder), ["plan.pdf"])
 
 
-# The page's bars, and its margins (20 mm) in points.
-BAR_COLOUR = (0x3B, 0x6E, 0xA8)
-MARGIN = 20 / 25.4 * 72
-
-
 class EveryCameraOnA4(PlanTestCase):
     """The user's paper: A4 under the C locale."""
     paper = (595.276, 841.89)
 
     def test_sixteen_cameras(self):
-        self.choose_cameras(16)
-        self.tick(2)
-        self.tick(5)
+        self.make_sixteen_camera_settings()
         folder = tempfile.mkdtemp(prefix="rc-plan-pdf-")
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         path = os.path.join(folder, "plan.pdf")
         self.save_pdf(path)
-
-        (width, height), words = pdf_words(path)
-        self.assertAlmostEqual(width, self.paper[0], delta=0.5)
-        self.assertAlmostEqual(height, self.paper[1], delta=0.5)
-        printable = (MARGIN, MARGIN, width - MARGIN, height - MARGIN)
-        shown = self.program.results(["CAM%d" % n for n in range(1, 17)])
-        picture = PdfPicture(path, 144)
-        rates, bars, ends = [], [], []
-        for n in range(1, 17):
-            name = "CAM%d" % n
-            labels = [w for w in words if w.text == name]
-            self.assertEqual(len(labels), 1, "%s is on the page %d times" % (name, len(labels)))
-            label = labels[0]
-            self.assertTrue(label.inside(*printable), "%s is outside the printable area" % name)
-            rate = [w for w in words if w.text == shown[name] and
-                    abs(w.middle_y() - label.middle_y()) < 2]
-            self.assertEqual(len(rate), 1, "%s: no rate %s on its line" % (name, shown[name]))
-            self.assertTrue(rate[0].inside(*printable), "%s's rate is outside" % name)
-            # The bar, right of the rate.
-            left, bar = picture.colour_run(rate[0].x_max, label.middle_y(), BAR_COLOUR)
-            self.assertLessEqual(left + bar, printable[2] + 1, name)
-            rates.append(float(shown[name].replace(self.separator, ".")))
-            bars.append(bar)
-            ends.append(left + bar)
-        top_rate, top_bar = max(rates), max(bars)
-        # The largest rate's bar runs to the printable area's right edge.
-        self.assertAlmostEqual(ends[rates.index(top_rate)], printable[2], delta=1.0)
-        self.assertGreater(top_bar, (printable[2] - printable[0]) / 4)
-        self.assertLess(min(rates), top_rate, "every camera has the same rate")
-        for n, (rate, bar) in enumerate(zip(rates, bars), 1):
-            # A pixel at each end at 144 dots per inch.
-            self.assertAlmostEqual(bar, top_bar * rate / top_rate, delta=1.0,
-                                   msg="CAM%d: %s IPS" % (n, rate))
+        self.assertEveryCameraOnThePage(path, self.paper)
 
 
 class EveryCameraOnLetter(EveryCameraOnA4):

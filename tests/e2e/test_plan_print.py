@@ -3,7 +3,8 @@
 daemon with a PDF printer as its default queue (print_server.py; needs
 root). The print dialog offers that printer, Enter prints, and the page the
 printer makes has the same text (pdftotext) and page size as the plan saved
-with "Save Plan as PDF…" for the same settings."""
+with "Save Plan as PDF…" for the same settings. With 16 cameras every
+camera's row and bar lie inside the printed page's margins."""
 
 import os
 import shutil
@@ -47,14 +48,9 @@ class PrintPlan(PlanTestCase):
                 return accessible.get_name()
         return None
 
-    def test_print_equals_the_saved_pdf(self):
-        self.make_four_camera_settings()
-        self.calculate_by_shortcut("ctrl+p", self.expected_answer())
-        dialog = self.wait_for_dialog(PRINT_TITLE)
-        self.assertEventually(lambda: self.shown_printer(dialog), self.server.queue,
-                              "the print dialog does not offer the server's printer")
-        if os.environ.get("RC_E2E_SCREENSHOTS"):
-            screenshot(os.path.join(os.environ["RC_E2E_SCREENSHOTS"], "print-dialog.png"))
+    def print_page(self):
+        """Enter in the print dialog, which is open: the printer's one
+        file, once its job is done."""
         # Enter presses the dialog's default button, "Print".
         press("Return")
         self.assertTrue(self.program.wait_for_window(PRINT_TITLE, gone=True),
@@ -66,12 +62,32 @@ class PrintPlan(PlanTestCase):
         self.assertEqual(len(printed), 1, printed)
         # cups-pdf writes the file as it goes: wait until its job is done.
         self.assertTrue(wait_until(self.server.jobs_done, timeout=PRINT_TIMEOUT))
+        return printed[0]
+
+    def test_sixteen_cameras_fit_the_page(self):
+        self.make_sixteen_camera_settings()
+        press("ctrl+p")
+        dialog = self.wait_for_dialog(PRINT_TITLE)
+        self.assertEventually(lambda: self.shown_printer(dialog), self.server.queue)
+        printed = self.print_page()
+        self.assertEqual(pdf_info(printed)["Pages"], "1")
+        self.assertEveryCameraOnThePage(printed, (595.276, 841.89))
+
+    def test_print_equals_the_saved_pdf(self):
+        self.make_four_camera_settings()
+        self.calculate_by_shortcut("ctrl+p", self.expected_answer())
+        dialog = self.wait_for_dialog(PRINT_TITLE)
+        self.assertEventually(lambda: self.shown_printer(dialog), self.server.queue,
+                              "the print dialog does not offer the server's printer")
+        if os.environ.get("RC_E2E_SCREENSHOTS"):
+            screenshot(os.path.join(os.environ["RC_E2E_SCREENSHOTS"], "print-dialog.png"))
+        printed = self.print_page()
 
         saved = os.path.join(self.folder, "saved.pdf")
         self.save_pdf(saved)
         self.assertPlanText(pdf_text(saved), caption=None)
-        self.assertEqual(pdf_text(printed[0]), pdf_text(saved))
-        printed_info, saved_info = pdf_info(printed[0]), pdf_info(saved)
+        self.assertEqual(pdf_text(printed), pdf_text(saved))
+        printed_info, saved_info = pdf_info(printed), pdf_info(saved)
         self.assertEqual(printed_info["Pages"], "1")
         self.assertEqual(saved_info["Page size"], "595 x 842 pts (A4)")
         self.assertEqual(printed_info["Page size"], saved_info["Page size"])
