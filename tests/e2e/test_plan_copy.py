@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Copy Plan (Ctrl+Shift+C) through the real X clipboard: settings made with
 the mouse, the shortcut pressed in a typed field (which keeps its text), the
-clipboard read with xclip while the program runs, as text/plain and as
-text/html, with the window's answer and rates and its decimal separator (once
+clipboard read with xclip while the program runs, as text/plain (beginning
+with the program and date lines) and as text/html, with the window's answer
+and rates and its decimal separator (once
 under a decimal-comma locale). A Calculate that fails shows its message box
 and leaves the clipboard as it was; saving and printing open no dialog."""
 
+import datetime
 import unittest
 
 from accessibility import text_of
@@ -48,6 +50,11 @@ class CopyChecks(PlanTestCase):
 
         plain = clipboard("text/plain")
         self.assertPlanText(plain)
+        # It begins with the program and the day, as the window's title and
+        # the program's today.
+        lines = plain.splitlines()
+        self.assertRegex(lines[0], r"^Program\s+TAMSA Record Calculator V1\.03$")
+        self.assertEqual(lines[1].split(), ["Date", datetime.date.today().isoformat()])
 
         # The HTML: one table; the answer in the row headed "Answer", one
         # row per camera with its cells.
