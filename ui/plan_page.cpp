@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include <QPaintDevice>
@@ -51,7 +52,7 @@ constexpr double kBarsWidth = 1 - kBarsLeft;
 // Lays the page out from the top down, in points scaled to the device.
 class PageWriter {
 public:
-  PageWriter(TPlanPageLayout &layout) : layout_(layout), y_(layout.Area.top()) {}
+  explicit PageWriter(TPlanPageLayout &layout) : layout_(layout), y_(layout.Area.top()) {}
 
   double Points(double points) const { return points * layout_.Scale; }
   double Left() const { return layout_.Area.left(); }
