@@ -15,9 +15,9 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <pthread.h>
-#include <locale.h>
 #include <langinfo.h>
+#include <locale.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -101,9 +101,9 @@ void WriteLog() {
     return;
   char line[160];
   for (std::size_t i = 0; i < count; ++i) {
-    const int length = std::snprintf(line, sizeof line, "%zu %lu %s %s %s\n", i, calls[i].Thread,
-                                     calls[i].Main ? "main" : "other", calls[i].Function,
-                                     calls[i].Argument);
+    const int length =
+        std::snprintf(line, sizeof line, "%zu %lu %s %s %s\n", i, calls[i].Thread,
+                      calls[i].Main ? "main" : "other", calls[i].Function, calls[i].Argument);
     (void)!write(fd, line, length);
   }
   if (callCount.load() > kMaxCalls)
@@ -174,9 +174,7 @@ locale_t newlocale(int mask, const char *locale, locale_t base) {
 locale_t uselocale(locale_t locale) {
   static const auto real = Real<locale_t (*)(locale_t)>("uselocale");
   // 0 asks; LC_GLOBAL_LOCALE goes back to the process's locale.
-  Record("uselocale", locale == nullptr                ? "query"
-                      : locale == LC_GLOBAL_LOCALE     ? "global"
-                                                       : "own");
+  Record("uselocale", locale == nullptr ? "query" : locale == LC_GLOBAL_LOCALE ? "global" : "own");
   return real(locale);
 }
 
