@@ -4,15 +4,12 @@
 // About dialog, until the main window closes. Returns 0.
 
 #include "app/application.h"
-#include "app/font_warm_up.h"
 #include "app/start_up.h"
 #include "app/window_system.h"
 
 int main(int argc, char *argv[]) {
   // Before the application object: it loads the window system's plug-in.
   PreferWindowSystem(argc, argv);
-  // Loads the font configuration meanwhile (font_warm_up.h).
-  FontWarmUp fonts;
   TApplication application(argc, argv);
-  return RunProgram(application, fonts);
+  return RunProgram(application);
 }

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "app/application.h"
-#include "app/font_warm_up.h"
 #include "calc/float_environment.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -12,7 +11,7 @@
 #include "ui/program_icon.h"
 #include "ui/program_style.h"
 
-int RunProgram(TApplication &application, FontWarmUp &fonts) {
+int RunProgram(TApplication &application) {
   // The calculation's extended precision, rounding and masked faults for
   // every handler; set here, after the application object has loaded its
   // platform plug-ins, any of which may have changed them.
@@ -21,8 +20,6 @@ int RunProgram(TApplication &application, FontWarmUp &fonts) {
   TApplication::setWindowIcon(ProgramIcon());
   TApplication::setDesktopFileName("io.github.recordcalculator.RecordCalculator");
   TApplication::setStyle(new ProgramStyle);
-  // Before any window, and so before any handler can run.
-  fonts.Join();
   try {
     KeepDesignedColoursReadable();
     Calculator = application.CreateForm<TCalculator>();

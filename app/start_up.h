@@ -4,10 +4,10 @@
 // every window the program's icon and style, creates and shows the main
 // window, then creates the hidden About dialog, and runs the event loop until
 // the main window closes. An error while starting is shown like any other;
-// the result is always 0. `fonts`, started before the application object,
-// is joined before the first window is made.
+// the result is always 0. Everything runs on the main thread: no helper
+// thread shares the environment or the locale with the application object
+// while it starts (tests/e2e/test_start_up.py).
 
-class FontWarmUp;
 class TApplication;
 
-int RunProgram(TApplication &application, FontWarmUp &fonts);
+int RunProgram(TApplication &application);

@@ -24,8 +24,6 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb
   fonts-urw-base35 fonts-liberation2 fontconfig
-  # The program loads the font configuration on a helper thread at start-up.
-  libfontconfig-dev
   desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-14-dev clang-format
   libxcb1-dev
@@ -64,7 +62,6 @@ if [ "$(dpkg --print-architecture)" != arm64 ]; then
     libgtest-dev:arm64
     # The command line's CSV library (CLI11 and nlohmann-json are headers).
     libcsv-dev:arm64
-    libfontconfig-dev:arm64
   )
   if [ "$part" != first ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
     echo "setup: adding the arm64 architecture"

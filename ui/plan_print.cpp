@@ -13,24 +13,21 @@
 
 namespace {
 
-// The print module: installed in its folder of the library directory, and
-// in the build tree at the same place relative to the programs (the window
-// tests run one folder deeper).
+// The print module, in its folder of the library directory of the
+// program's own installation; in the build tree the programs find it at the
+// same place. Nowhere else: the program loads no code from outside its
+// installation.
 TPrintFunction LoadPrintModule() {
   static TPrintFunction print = nullptr;
   if (print)
     return print;
-  QString errors;
   const QDir programs(QCoreApplication::applicationDirPath());
-  for (const QString &folder : {programs.filePath(QStringLiteral(RC_PRINT_MODULE_DIR)),
-                                programs.filePath(QStringLiteral("../" RC_PRINT_MODULE_DIR))}) {
-    QLibrary module(QDir(folder).filePath(QStringLiteral("record-calculator-print")));
-    print = reinterpret_cast<TPrintFunction>(module.resolve(kPrintFunctionName));
-    if (print)
-      return print;
-    errors = module.errorString();
-  }
-  throw calc::Exception("Printing is not available: " + errors.toStdString());
+  const QDir folder(QDir::cleanPath(programs.filePath(QStringLiteral(RC_PRINT_MODULE_DIR))));
+  QLibrary module(folder.filePath(QStringLiteral("record-calculator-print")));
+  print = reinterpret_cast<TPrintFunction>(module.resolve(kPrintFunctionName));
+  if (!print)
+    throw calc::Exception("Printing is not available: " + module.errorString().toStdString());
+  return print;
 }
 
 void PaintPlan(QPainter &painter, const QRectF &area, const void *plan) {

@@ -21,12 +21,13 @@ MAIN_TITLE = "TAMSA Record Calculator V1.03"
 class Program:
     """One running calculator, started by the test."""
 
-    def __init__(self, desktop, env_more=None):
+    def __init__(self, desktop, env_more=None, executable=None):
         """`env_more`: more environment for the program (a platform theme, a
         locale); a variable given as None is taken out. The desktop names
-        the program's platform."""
+        the program's platform. `executable`: another copy of the program
+        than RC_CALCULATOR's."""
         self.desktop = desktop
-        executable = os.environ.get("RC_CALCULATOR")
+        executable = executable or os.environ.get("RC_CALCULATOR")
         if not executable:
             raise RuntimeError("RC_CALCULATOR names no program")
         env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")

@@ -42,6 +42,8 @@ class ProgramTestCase(unittest.TestCase):
     watch_frames = False
     # More environment for the program: a platform theme, a locale.
     program_env = None
+    # Another copy of the program to run (a path) than the built one.
+    program_path = None
 
     def setUp(self):
         self.desktop = _desktop
@@ -49,7 +51,7 @@ class ProgramTestCase(unittest.TestCase):
         if self.watch_frames:
             self.frames = FrameWatch(self.desktop)
             self.addCleanup(self.frames.close)
-        self.program = Program(self.desktop, self.program_env)
+        self.program = Program(self.desktop, self.program_env, self.program_path)
         self.addCleanup(self.program.stop)
 
     def assertCalculates(self, expected, key=None):  # noqa: N802

@@ -3,7 +3,8 @@
 // page, the answer and the camera rows as text, every font embedded; for 1,
 // 8 and 16 cameras every camera's number, rate and bar inside the printable
 // area, the bars measured on the page drawn as a picture), the question
-// before replacing a file, and a write that fails.
+// before replacing a file, and writes that fail: at the start, and halfway
+// over an existing file.
 
 #include <QApplication>
 #include <QDate>
@@ -17,6 +18,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
 
 #include "main_window_fixture.h"
 #include "modal_script.h"
@@ -50,6 +55,41 @@ double RateShown(const QString &text) {
   const double rate = text.toDouble(&ok);
   return ok ? rate : -1;
 }
+
+// While it lives, this process cannot write past `bytes` into any file: the
+// write fails with EFBIG (SIGXFSZ ignored), as when the disk fills up. The
+// limit and the signal's handling are restored afterwards.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ok_ = getrlimit(RLIMIT_FSIZE, &saved_) == 0 && saved_.rlim_max >= bytes;
+    if (!ok_)
+      return;
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ok_ = previousHandler_ != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  ~FileSizeLimit() { Lift(); }
+  FileSizeLimit(const FileSizeLimit &) = delete;
+  FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+  bool Ok() const { return ok_; }
+  void Lift() {
+    if (lifted_)
+      return;
+    lifted_ = true;
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    if (previousHandler_ != SIG_ERR)
+      std::signal(SIGXFSZ, previousHandler_);
+  }
+
+private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = SIG_ERR;
+  bool ok_ = false;
+  bool lifted_ = false;
+};
 
 } // namespace
 
@@ -278,6 +318,59 @@ private slots:
     QVERIFY(message.endsWith('.'));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"not-a-folder"}));
+  }
+
+  // The disk fills up while the page is written over an existing plan: the
+  // old plan stays as it was, and no part of the new one is left behind.
+  void writeFailingHalfwayKeepsTheOldFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("plan.pdf");
+    QByteArray old;
+    for (int line = 0; line < 1000; ++line)
+      old += QByteArray::number(line) + " the plan saved before\n";
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(old), old.size());
+    }
+    // The page is tens of kilobytes: its first 4 KiB go out, then the
+    // writes fail.
+    constexpr rlim_t kRoom = 4096;
+    std::unique_ptr<FileSizeLimit> limit;
+    QString message;
+    QStringList seen;
+    QVERIFY(SaveWithSteps(window.get(),
+                          {[&](QWidget *modal) { TypePathAndReturn(modal, path); },
+                           [&](QWidget *modal) {
+                             // Yes, replace it.
+                             limit = std::make_unique<FileSizeLimit>(kRoom);
+                             PressKey(modal, Qt::Key_Y, "y");
+                           },
+                           [&](QWidget *modal) {
+                             limit->Lift();
+                             if (auto *box = qobject_cast<QMessageBox *>(modal))
+                               message = box->text();
+                             PressKey(modal, Qt::Key_Return);
+                           }},
+                          &seen));
+    QVERIFY(limit && limit->Ok());
+    QCOMPARE(seen, QStringList({"QFileDialog", "QMessageBox", "QMessageBox"}));
+    QVERIFY2(message.startsWith(QString("Cannot save the plan as \"%1\": ").arg(path)),
+             qPrintable(message));
+    QVERIFY2(message.contains("too large"), qPrintable(message));
+    QCOMPARE(Head(path, old.size() + 1), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"plan.pdf"}));
+
+    // The same page fits without the limit, so it was the limit that failed
+    // the write (halfway through).
+    QVERIFY(SaveWithSteps(window.get(),
+                          {[&](QWidget *modal) { TypePathAndReturn(modal, path); },
+                           [&](QWidget *modal) { PressKey(modal, Qt::Key_Y, "y"); }},
+                          &seen));
+    QVERIFY(QFileInfo(path).size() > qint64(kRoom));
+    QCOMPARE(Head(path, 5), QByteArray("%PDF-"));
   }
 };
 

@@ -18,7 +18,6 @@
 #include <QTimer>
 
 #include "app/application.h"
-#include "app/font_warm_up.h"
 #include "app/start_up.h"
 #include "qt_warnings.h"
 #include "tests/x87_double_precision.h"
@@ -41,8 +40,7 @@ class StartUpPrecisionTest : public QObject {
   Q_OBJECT
 
 public:
-  StartUpPrecisionTest(TApplication &application, FontWarmUp &fonts)
-      : application_(application), fonts_(fonts) {}
+  explicit StartUpPrecisionTest(TApplication &application) : application_(application) {}
 
 private slots:
   void init() { QtWarningsFail(); }
@@ -63,21 +61,18 @@ private slots:
         sixteenthRate = Calculator->CameraRow(15).RateEdit->text();
       Calculator->close();
     });
-    QCOMPARE(RunProgram(application_, fonts_), 0);
+    QCOMPARE(RunProgram(application_), 0);
     QCOMPARE(recordTime, QStringList({"15", "15", "Hr(s) [+/- 18.7 Hr(s)]"}));
     QCOMPARE(sixteenthRate, QString("1.87"));
   }
 
 private:
   TApplication &application_;
-  FontWarmUp &fonts_;
 };
 
 int main(int argc, char *argv[]) {
-  // As the program starts (app/main.cpp).
-  FontWarmUp fonts;
   TApplication application(argc, argv);
-  StartUpPrecisionTest test(application, fonts);
+  StartUpPrecisionTest test(application);
   return QTest::qExec(&test, argc, argv);
 }
 #include "test_start_up_precision.moc"
