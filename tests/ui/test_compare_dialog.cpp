@@ -98,15 +98,20 @@ private slots:
     QCOMPARE(window->ComboBox5->currentText(), QString("30"));
   }
 
-  // The need from the keyboard: Alt+N ticks it (30 days by default); a
-  // 2000 GB disk keeps 30 days at worst up to 18 IPS at Best.
+  // The need ticked (30 days by default): a 2000 GB disk keeps 30 days at
+  // worst up to 18 IPS at Best.
   void copyPutsTextAndHtml() {
     TypeIntoField(window->Edit_HDD, "2000");
     QGuiApplication::clipboard()->setText("before");
-    WithDialog(window.get(), "Ctrl+M",
-               [](QWidget *modal) { PressKeys(modal, "Alt+N Alt+O Escape"); });
+    const QStringList seen = WithDialog(window.get(), "Ctrl+M", [](QWidget *modal) {
+      ClickThroughWindow(modal->findChild<QWidget *>("NeedBox"));
+      ClickThroughWindow(modal->findChild<QWidget *>("CopyComparison"));
+      PressKeys(modal, "Escape");
+    });
+    QCOMPARE(seen, QStringList({"TCompareDialog"}));
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    QVERIFY(data->text().startsWith("Question  Record time of a 2000 GB disk\n"));
+    QVERIFY2(data->text().startsWith("Question  Record time of a 2000 GB disk\n"),
+             qPrintable(data->text().left(200)));
     QVERIFY(data->text().contains(
         "Highest rate that meets the need: Best 18 IPS, High 26 IPS, Standard 30 IPS, "
         "Basic 30 IPS"));
