@@ -8,7 +8,11 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "calc/float_environment.h"
@@ -17,6 +21,8 @@
 #include "ui/Unit1.h"
 #include "ui/plan/compare_chart.h"
 #include "ui/plan/compare_dialog.h"
+#include "ui/plan/compare_page.h"
+#include "ui/plan_pdf.h"
 #include "window_driver.h"
 
 namespace {
@@ -44,6 +50,16 @@ QStringList WithDialog(QWidget *window, const QString &strokes,
   if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000))
     return {QStringLiteral("a dialog stayed open")};
   return script.Seen();
+}
+
+// The program's standard output; empty when it fails.
+QString Run(const QString &program, const QStringList &arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0)
+    return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -162,6 +178,23 @@ private slots:
              plot.bottom() - plot.height() * days30 / layout.Top);
     QVERIFY(layout.NeedY);
     QCOMPARE(*layout.NeedY, plot.bottom() - plot.height() * 30 / layout.Top);
+    // The page of its own, read back from the PDF as text.
+    QTemporaryDir folder;
+    const QString path = folder.filePath("comparison.pdf");
+    WritePagePdf(
+        path, {"Comparison", "test", "the comparison", [&c](QPainter &painter, const QRectF &area) {
+                 PaintComparePage(painter, area, c);
+               }});
+    const QString text = Run("pdftotext", {"-layout", path, "-"});
+    QVERIFY2(text.contains("Question: Record time of a 2000 GB disk"), qPrintable(text));
+    QVERIFY(text.contains("Need: At least 30 Day(s) 0 Hr(s)"));
+    QVERIFY(
+        QRegularExpression("18 IPS +32 Day\\(s\\) 3\\.6 Hr\\(s\\) \\[\\+/- 38\\.6 Hr\\(s\\)\\] \\*")
+            .match(text)
+            .hasMatch());
+    QVERIFY(text.contains(QString::fromUtf8("30\u201360 IPS")));
+    QVERIFY(text.contains("Highest rate that meets the need: Best 18 IPS, High 26 IPS"));
+    QVERIFY(text.contains("Standard")); // the chart's legend and the heading
     // Each line differs by its dash and its mark, not by colour alone.
     for (std::size_t i = 1; i < layout.Lines.size(); ++i) {
       QVERIFY(layout.Lines[i].Dash != layout.Lines[i - 1].Dash);
