@@ -69,6 +69,7 @@ TCompareCell CellOf(const calc::TRecordSettings &settings, calc::DecimalSeparato
     cell.Storage = std::move(calculation.Storage);
     cell.CameraRateTexts = std::move(calculation.CameraRateTexts);
     cell.Answer = AnswerText(settings.Target, cell.Storage);
+    cell.ShownTenths = ShownAnswerTenths(settings.Target, cell.Storage, separator);
     cell.MeetsNeed = MeetsNeed(settings.Target, cell.Storage, need, separator);
   } catch (...) {
     cell.Failed = true;
@@ -134,25 +135,30 @@ calc::TRecordSettings WithPair(calc::TRecordSettings settings, bool alarmPair, s
   return settings;
 }
 
-bool MeetsNeed(calc::TCalcTarget target, const calc::TStorageResult &storage, const TNeed &need,
-               calc::DecimalSeparator separator) {
-  if (need.Kind == TNeedKind::AtLeastTime && target == calc::ctRecordTime) {
+std::optional<std::int64_t> ShownAnswerTenths(calc::TCalcTarget target,
+                                              const calc::TStorageResult &storage,
+                                              calc::DecimalSeparator separator) {
+  if (target == calc::ctRecordTime) {
     const auto days = ShownTenths(storage.DaysText, separator);
     const auto hours = ShownTenths(storage.HoursText, separator);
-    const auto margin = ShownTenths(storage.MarginText, separator);
-    if (!days || !hours || !margin)
-      return false;
+    if (!days || !hours)
+      return std::nullopt;
     // Days show no decimal, so their tenths are whole days times ten.
-    const std::int64_t worst = *days * 24 + *hours - *margin;
-    return worst >= (need.Days * 24 + need.Hours) * 10;
+    return *days * 24 + *hours;
   }
-  if (need.Kind == TNeedKind::AtMostDisk && target == calc::ctHddSize) {
-    const auto disk = ShownTenths(storage.DiskText, separator);
-    const auto margin = ShownTenths(storage.MarginText, separator);
-    if (!disk || !margin)
-      return false;
-    return *disk + *margin <= need.DiskGB * 10;
-  }
+  return ShownTenths(storage.DiskText, separator);
+}
+
+bool MeetsNeed(calc::TCalcTarget target, const calc::TStorageResult &storage, const TNeed &need,
+               calc::DecimalSeparator separator) {
+  const auto answer = ShownAnswerTenths(target, storage, separator);
+  const auto margin = ShownTenths(storage.MarginText, separator);
+  if (!answer || !margin)
+    return false;
+  if (need.Kind == TNeedKind::AtLeastTime && target == calc::ctRecordTime)
+    return *answer - *margin >= (need.Days * 24 + need.Hours) * 10;
+  if (need.Kind == TNeedKind::AtMostDisk && target == calc::ctHddSize)
+    return *answer + *margin <= need.DiskGB * 10;
   return false;
 }
 

@@ -33,8 +33,12 @@ struct TCompareCell {
   std::string Answer;                       // AnswerText of the storage texts
   calc::TStorageResult Storage;             // the window's field and label texts
   std::vector<std::string> CameraRateTexts; // images per second of each camera
-  bool MeetsNeed = false;                   // at the worst end of its margin
-  bool Best = false;                        // the highest rate of its quality that does
+  // The answer as its texts show it, in tenths of an hour (days x 24 +
+  // hours) or of a gigabyte, for a chart; nothing when they do not read as
+  // plain numbers.
+  std::optional<std::int64_t> ShownTenths;
+  bool MeetsNeed = false; // at the worst end of its margin
+  bool Best = false;      // the highest rate of its quality that does
 };
 
 // The record rates one row stands for: one rate, or a range of rates that
@@ -69,6 +73,12 @@ TComparison Compare(const calc::TRecordSettings &settings, calc::DecimalSeparato
 // numbers (an error, "> 30000000") meets none.
 bool MeetsNeed(calc::TCalcTarget target, const calc::TStorageResult &storage, const TNeed &need,
                calc::DecimalSeparator decimalSeparator);
+
+// The answer its texts show, in tenths of an hour or of a gigabyte (see
+// TCompareCell::ShownTenths).
+std::optional<std::int64_t> ShownAnswerTenths(calc::TCalcTarget target,
+                                              const calc::TStorageResult &storage,
+                                              calc::DecimalSeparator decimalSeparator);
 
 // The settings with the compared pair set to the rate and quality.
 calc::TRecordSettings WithPair(calc::TRecordSettings settings, bool alarmPair, std::uint32_t rate,
