@@ -7,6 +7,8 @@ namespace cli {
 const char *const kHelpText =
     R"(Usage: record-calculator [SETTING]... --disk=GB [--format=FORMAT] [--separator=C]
   or:  record-calculator [SETTING]... --days=DAYS [--hours=H] [--format=FORMAT] [--separator=C]
+  or:  record-calculator --compare [SETTING]... (--disk=GB | --days=DAYS [--hours=H])
+         [--need-days=D [--need-hours=H] | --need-gb=G] [--format=FORMAT]
 )"
 #if RC_CLI_BATCH
     R"(  or:  record-calculator [SETTING]... --batch=FILE
@@ -41,6 +43,19 @@ Question (one of them):
       --days=DAYS             the disk size for DAYS days (read with the
                                 decimal separator of the output) ...
       --hours=H               ... and H more hours, 0 to 23 (default 0)
+
+Comparison:
+      --compare               every record rate and quality side by side for the
+                                question: the normal rate and quality, or the
+                                alarm ones when an alarm is active; rates a cap
+                                holds to one answer are one row
+      --need-days=D           with --disk: mark the answers that keep at least
+                                D days (0 to 99999) at the worst end of their
+                                margin (+), and the highest rate per quality
+                                that does (*) ...
+      --need-hours=H          ... and H more hours, 0 to 23 (default 0)
+      --need-gb=G             with --days: mark the disk sizes of at most G
+                                gigabytes at the worst end of their margin
 
 Output:
       --format=FORMAT         text (default) or json

@@ -12,6 +12,7 @@
 
 #include "calc/float_environment.h"
 #include "cli/answer.h"
+#include "cli/compare_command.h"
 #if RC_CLI_BATCH
 #include "cli/batch.h"
 #endif
@@ -28,6 +29,8 @@ struct TCommandLine {
   TOptionTexts Request;
   std::optional<std::string> Format;
   std::optional<std::string> Batch;
+  bool Compare = false;
+  TOptionTexts Need; // --need-days, --need-hours, --need-gb
   bool Help = false;
   bool Version = false;
 };
@@ -50,6 +53,11 @@ TCommandLine Parse(const std::vector<std::string> &args) {
     const std::string key(name);
     given[key] = app.add_option("--" + key, values[key]);
   }
+  for (std::string_view name : kNeedOptions) {
+    const std::string key(name);
+    given[key] = app.add_option("--" + key, values[key]);
+  }
+  app.add_flag("--compare", line.Compare);
   std::string format, batch;
   CLI::Option *formatOption = app.add_option("--format", format);
   CLI::Option *batchOption = app.add_option("--batch", batch);
@@ -63,7 +71,8 @@ TCommandLine Parse(const std::vector<std::string> &args) {
     const std::string name = arg.starts_with("--") && arg.ends_with("=") && arg.size() > 3
                                  ? arg.substr(2, arg.size() - 3)
                                  : "";
-    if (std::ranges::find(kRequestOptions, name) == kRequestOptions.end() && name != "format" &&
+    if (std::ranges::find(kRequestOptions, name) == kRequestOptions.end() &&
+        std::ranges::find(kNeedOptions, name) == kNeedOptions.end() && name != "format" &&
         name != "batch") {
       rest.push_back(arg);
     } else if (!empties.emplace(name).second) {
@@ -80,7 +89,8 @@ TCommandLine Parse(const std::vector<std::string> &args) {
         (name == "batch" && batchOption->count() > 0))
       throw UsageError("--" + name + " is given more than once");
     if (option != given.end())
-      line.Request[name] = "";
+      (std::ranges::find(kNeedOptions, name) == kNeedOptions.end() ? line.Request
+                                                                   : line.Need)[name] = "";
     else if (name == "format")
       line.Format = "";
     else
@@ -88,7 +98,9 @@ TCommandLine Parse(const std::vector<std::string> &args) {
   }
   for (const auto &[name, option] : given)
     if (option->count() > 0)
-      line.Request[name] = values[name];
+      (std::ranges::find(kNeedOptions, name) == kNeedOptions.end() ? line.Request
+                                                                   : line.Need)[name] =
+          values[name];
   if (formatOption->count() > 0)
     line.Format = format;
   if (batchOption->count() > 0)
@@ -139,6 +151,13 @@ TRunResult RunOne(const TCommandLine &line, calc::DecimalSeparator userSeparator
   const bool json = line.Format && plan::FindListText(kFormats, *line.Format) == 1;
   if (line.Format && !plan::FindListText(kFormats, *line.Format))
     return UsageFailure("invalid value '" + *line.Format + "' for --format: expected text or json");
+  if (line.Compare) {
+    try {
+      return RunCompare(line.Request, line.Need, json, userSeparator);
+    } catch (const UsageError &e) {
+      return UsageFailure(e.what());
+    }
+  }
   TRequest request;
   try {
     request = ReadRequest(line.Request);
@@ -173,6 +192,8 @@ TRunResult Run(const std::vector<std::string> &args, std::istream &input,
     return {kExitSuccess, kHelpText, ""};
   if (line.Version)
     return {kExitSuccess, kVersionText, ""};
+  if (const auto problem = CompareUsageProblem(line.Compare, line.Batch.has_value(), line.Need))
+    return UsageFailure(*problem);
   if (line.Batch)
     return RunBatchCommand(line, input);
   return RunOne(line, userSeparator);

@@ -41,6 +41,20 @@ std::vector<TPlanSetting> SettingsOf(const calc::TRecordSettings &s, bool alarmI
 
 } // namespace
 
+std::string QuestionText(const calc::TRecordSettings &settings,
+                         calc::DecimalSeparator decimalSeparator) {
+  if (settings.Target == calc::ctRecordTime)
+    return "Record time of a " + calc::FormatInteger(settings.DiskSizeGB) + " GB disk";
+  return "Disk size for " + calc::FormatGeneral(settings.Days, decimalSeparator) + " Day(s) " +
+         calc::FormatInteger(settings.Hours) + " Hr(s)";
+}
+
+std::string AnswerText(calc::TCalcTarget target, const calc::TStorageResult &storage) {
+  if (target == calc::ctRecordTime)
+    return storage.DaysText + " Day(s) " + storage.HoursText + " " + storage.HoursLabel;
+  return storage.DiskText + " " + storage.DiskLabel;
+}
+
 TPlan MakePlan(const calc::TRecordSettings &settings, const calc::TCalculation &calculation,
                calc::DecimalSeparator decimalSeparator, std::string date) {
   TPlan plan;
@@ -51,15 +65,8 @@ TPlan MakePlan(const calc::TRecordSettings &settings, const calc::TCalculation &
   plan.AlarmInEffect = calculation.Plan.AlarmInEffect;
   plan.Settings = SettingsOf(settings, plan.AlarmInEffect);
   plan.Storage = calculation.Storage;
-  const calc::TStorageResult &storage = calculation.Storage;
-  if (settings.Target == calc::ctRecordTime) {
-    plan.Question = "Record time of a " + calc::FormatInteger(settings.DiskSizeGB) + " GB disk";
-    plan.Answer = storage.DaysText + " Day(s) " + storage.HoursText + " " + storage.HoursLabel;
-  } else {
-    plan.Question = "Disk size for " + calc::FormatGeneral(settings.Days, decimalSeparator) +
-                    " Day(s) " + calc::FormatInteger(settings.Hours) + " Hr(s)";
-    plan.Answer = storage.DiskText + " " + storage.DiskLabel;
-  }
+  plan.Question = QuestionText(settings, decimalSeparator);
+  plan.Answer = AnswerText(settings.Target, calculation.Storage);
   const std::size_t count = calculation.CameraRateTexts.size();
   plan.Cameras.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {

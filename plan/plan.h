@@ -49,6 +49,15 @@ struct TPlan {
 inline constexpr const char *kProgramName = "TAMSA Record Calculator";
 inline constexpr const char *kProgramVersion = RC_PROGRAM_VERSION; // "1.03"
 
+// The question as a plan states it: "Record time of a 10 GB disk", "Disk size
+// for 1 Day(s) 0 Hr(s)".
+std::string QuestionText(const calc::TRecordSettings &settings,
+                         calc::DecimalSeparator decimalSeparator);
+
+// The answer in one line, as the window's fields and labels read together:
+// "0 Day(s) 3.3 Hr(s) [+/- 0.2 Hr(s)]", "72 GB(s) [+/- 3.6 GB(s)]".
+std::string AnswerText(calc::TCalcTarget target, const calc::TStorageResult &storage);
+
 // The plan of one calculation: `settings` as Calculate read them and the
 // calculation made from them with the same decimal separator.
 TPlan MakePlan(const calc::TRecordSettings &settings, const calc::TCalculation &calculation,

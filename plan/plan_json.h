@@ -15,6 +15,10 @@ using TJson = nlohmann::ordered_json;
 
 TJson PlanJson(const TPlan &plan);
 
+// The answer's members alone: "days", "hours", "margin_hours" for the record
+// time, "disk_gb", "margin_gb" for the disk size.
+void AddAnswerJson(calc::TCalcTarget target, const calc::TStorageResult &storage, TJson &object);
+
 // The same members added to an object that may hold members before them.
 void AddPlanJson(const TPlan &plan, TJson &object);
 

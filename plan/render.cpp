@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "plan/aligned_text.h"
 #include "plan/render.h"
 
 namespace plan {
@@ -16,26 +17,6 @@ std::vector<TPlanSetting> CaptionRows(const TPlan &plan, TextHeader header) {
   rows.push_back({"Question", plan.Question});
   rows.push_back({"Answer", plan.Answer});
   return rows;
-}
-
-// Characters on the screen: UTF-8 continuation bytes take no column.
-std::size_t Columns(std::string_view text) {
-  return static_cast<std::size_t>(std::ranges::count_if(
-      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
-}
-
-// Cells padded to the widths with two blanks between columns; the last cell
-// is not padded, so no line ends in blanks.
-template <class Cells>
-void AppendAligned(std::string &out, const Cells &cells, const std::vector<std::size_t> &widths) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    line += cells[i];
-    if (i + 1 < cells.size())
-      line.append(widths[i] - Columns(cells[i]) + 2, ' ');
-  }
-  out += line;
-  out += '\n';
 }
 
 } // namespace

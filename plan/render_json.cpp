@@ -9,9 +9,8 @@ TJson PlanJson(const TPlan &plan) {
   return json;
 }
 
-void AddPlanJson(const TPlan &plan, TJson &json) {
-  const calc::TStorageResult &storage = plan.Storage;
-  if (plan.Target == calc::ctRecordTime) {
+void AddAnswerJson(calc::TCalcTarget target, const calc::TStorageResult &storage, TJson &json) {
+  if (target == calc::ctRecordTime) {
     json["days"] = storage.DaysText;
     json["hours"] = storage.HoursText;
     json["margin_hours"] = storage.MarginText;
@@ -19,6 +18,10 @@ void AddPlanJson(const TPlan &plan, TJson &json) {
     json["disk_gb"] = storage.DiskText;
     json["margin_gb"] = storage.MarginText;
   }
+}
+
+void AddPlanJson(const TPlan &plan, TJson &json) {
+  AddAnswerJson(plan.Target, plan.Storage, json);
   TJson cameras = TJson::array();
   for (const TPlanCamera &camera : plan.Cameras) {
     cameras.push_back({{"camera", camera.Number},

@@ -58,6 +58,7 @@ public:
   QAction *CopyPlan1 = nullptr;
   QAction *SavePlanAsPdf1 = nullptr;
   QAction *PrintPlan1 = nullptr;
+  QAction *CompareSettings1 = nullptr;
 
 public slots:
   // A camera count was chosen in CBox_CAM: shows that many rows, hides the
@@ -94,6 +95,10 @@ public slots:
   void CopyPlan1Click();
   void SavePlanAsPdf1Click();
   void PrintPlan1Click();
+  // "Compare Settings…": Calculate first, then the comparison dialog; "Use
+  // These Settings" there puts its rate and quality into the lists and
+  // calculates (ui/plan/compare_dialog.h).
+  void CompareSettings1Click();
 
 public:
   // Empties the list and adds "1" to "count".

@@ -30,6 +30,7 @@ void TCalculator::ConnectHandlers() {
   OnTriggered(CopyPlan1, this, &TCalculator::CopyPlan1Click);
   OnTriggered(SavePlanAsPdf1, this, &TCalculator::SavePlanAsPdf1Click);
   OnTriggered(PrintPlan1, this, &TCalculator::PrintPlan1Click);
+  OnTriggered(CompareSettings1, this, &TCalculator::CompareSettings1Click);
   OnTriggered(About1, this, &TCalculator::About1Click);
 }
 

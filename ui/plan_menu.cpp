@@ -31,6 +31,9 @@ void AddPlanMenu(TCalculator &window) {
                                   QStringLiteral("&Save Plan as PDF…"), Qt::CTRL | Qt::Key_S);
   window.PrintPlan1 = AddItem(menu, QStringLiteral("PrintPlan1"), QStringLiteral("P&rint Plan…"),
                               Qt::CTRL | Qt::Key_P);
+  menu->addSeparator();
+  window.CompareSettings1 = AddItem(menu, QStringLiteral("CompareSettings1"),
+                                    QStringLiteral("Co&mpare Settings…"), Qt::CTRL | Qt::Key_M);
   window.MainMenu1->insertMenu(window.About1, menu);
   window.Plan1 = menu;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The "Plan" menu of the main window, before "About": "Copy Plan"
-// (Ctrl+Shift+C), "Save Plan as PDF…" (Ctrl+S) and "Print Plan…" (Ctrl+P).
+// (Ctrl+Shift+C), "Save Plan as PDF…" (Ctrl+S), "Print Plan…" (Ctrl+P) and
+// "Compare Settings…" (Ctrl+M).
 // Each item is reached from the keyboard like any menu item (Alt+P, its
 // underlined letter, or the arrows and Enter), and its shortcut works from
 // every control of the window, the typed fields included: a shortcut is a
@@ -11,6 +12,6 @@
 
 class TCalculator;
 
-// Makes the menu and sets the window's Plan1, CopyPlan1, SavePlanAsPdf1 and
-// PrintPlan1. Their handlers are connected with the window's others.
+// Makes the menu and sets the window's Plan1, CopyPlan1, SavePlanAsPdf1,
+// PrintPlan1 and CompareSettings1. Their handlers are connected with the window's others.
 void AddPlanMenu(TCalculator &window);

@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kPdfResolution = 1200; // dots per inch of the page's layout
 
-[[noreturn]] void FailToSave(const QString &path, const QString &reason) {
-  throw calc::Exception(QStringLiteral("Cannot save the plan as \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(path), reason)
+[[noreturn]] void FailToSave(const QString &what, const QString &path, const QString &reason) {
+  throw calc::Exception(QStringLiteral("Cannot save %1 as \"%2\": %3")
+                            .arg(what, QDir::toNativeSeparators(path), reason)
                             .toStdString());
 }
 
@@ -35,34 +35,40 @@ QString ProposedPlanFileName(const plan::TPlan &plan) {
   return QStringLiteral("record-plan-%1.pdf").arg(QString::fromStdString(plan.Date));
 }
 
-void WritePlanPdf(const QString &path, const plan::TPlan &plan) {
+void WritePagePdf(const QString &path, const TPdfPage &page) {
   // The page goes to a temporary file beside the target, which replaces the
   // target only on commit; destroyed uncommitted, it is removed.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    FailToSave(path, file.errorString());
+    FailToSave(page.What, path, file.errorString());
   {
     QPdfWriter writer(&file);
     writer.setResolution(kPdfResolution);
-    writer.setCreator(QString::fromStdString(plan.Program + " " + plan.Version));
-    writer.setTitle(QStringLiteral("Storage plan ") + QString::fromStdString(plan.Date));
+    writer.setCreator(page.Creator);
+    writer.setTitle(page.Title);
     writer.setPageLayout(QPageLayout(QPageSize(UserPaper()), QPageLayout::Portrait,
                                      QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&writer))
-      FailToSave(path, QStringLiteral("the page cannot be laid out"));
-    PaintPlanPage(painter,
-                  QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(kPdfResolution).size()),
-                  plan);
+      FailToSave(page.What, path, QStringLiteral("the page cannot be laid out"));
+    page.Paint(painter,
+               QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(kPdfResolution).size()));
     painter.end();
   }
   if (!file.commit())
-    FailToSave(path, file.errorString());
+    FailToSave(page.What, path, file.errorString());
 }
 
-void SavePlanAsPdf(QWidget *parent, const plan::TPlan &plan) {
-  QFileDialog dialog(parent, QStringLiteral("Save Plan as PDF"),
-                     QDir(DocumentsFolder()).filePath(ProposedPlanFileName(plan)),
+void WritePlanPdf(const QString &path, const plan::TPlan &plan) {
+  WritePagePdf(path, {QStringLiteral("Storage plan ") + QString::fromStdString(plan.Date),
+                      QString::fromStdString(plan.Program + " " + plan.Version),
+                      QStringLiteral("the plan"), [&plan](QPainter &painter, const QRectF &area) {
+                        PaintPlanPage(painter, area, plan);
+                      }});
+}
+
+std::optional<QString> AskPdfPath(QWidget *parent, const QString &title, const QString &fileName) {
+  QFileDialog dialog(parent, title, QDir(DocumentsFolder()).filePath(fileName),
                      QStringLiteral("PDF documents (*.pdf)"));
   dialog.setObjectName(QStringLiteral("SavePlanDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -76,6 +82,12 @@ void SavePlanAsPdf(QWidget *parent, const plan::TPlan &plan) {
   // the window manager may leave no window with the keyboard: give it back.
   parent->activateWindow();
   if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return;
-  WritePlanPdf(dialog.selectedFiles().constFirst(), plan);
+    return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+void SavePlanAsPdf(QWidget *parent, const plan::TPlan &plan) {
+  if (const auto path =
+          AskPdfPath(parent, QStringLiteral("Save Plan as PDF"), ProposedPlanFileName(plan)))
+    WritePlanPdf(*path, plan);
 }

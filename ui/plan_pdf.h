@@ -8,8 +8,13 @@
 // cannot be written, a full disk) leaves no file behind and is reported as
 // an error that names the file.
 
+#include <functional>
+#include <optional>
+
 #include <QString>
 
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace plan {
@@ -26,3 +31,16 @@ void WritePlanPdf(const QString &path, const plan::TPlan &plan);
 // Asks for the file with the save dialog and writes the plan there; nothing
 // when the user cancels.
 void SavePlanAsPdf(QWidget *parent, const plan::TPlan &plan);
+
+// One page of any kind as PDF, written and saved as the plan's is.
+struct TPdfPage {
+  QString Title;
+  QString Creator;
+  QString What; // what is saved, for the error: "the plan"
+  std::function<void(QPainter &painter, const QRectF &area)> Paint;
+};
+void WritePagePdf(const QString &path, const TPdfPage &page);
+
+// The save dialog of a PDF file proposing `fileName` in the documents
+// folder; nothing when the user cancels.
+std::optional<QString> AskPdfPath(QWidget *parent, const QString &title, const QString &fileName);

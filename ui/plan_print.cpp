@@ -37,13 +37,17 @@ void PaintPlan(QPainter &painter, const QRectF &area, const void *plan) {
 } // namespace
 
 void PrintPlan(QWidget *parent, const plan::TPlan &plan) {
-  const TPrintFunction print = LoadPrintModule();
   TPrintJob job;
   job.DocumentName = QStringLiteral("Storage plan ") + QString::fromStdString(plan.Date);
   job.Creator = QString::fromStdString(plan.Program + " V" + plan.Version);
   job.Paper = UserPaper();
   job.Paint = PaintPlan;
   job.Context = &plan;
+  PrintPage(parent, job, "The printer cannot print the plan");
+}
+
+void PrintPage(QWidget *parent, const TPrintJob &job, const char *failure) {
+  const TPrintFunction print = LoadPrintModule();
   if (print(parent, job) == TPrintOutcome::Failed)
-    throw calc::Exception("The printer cannot print the plan");
+    throw calc::Exception(failure);
 }

@@ -15,3 +15,8 @@ struct TPlan;
 // Nothing when the user cancels; throws calc::Exception when the printer
 // refuses the page.
 void PrintPlan(QWidget *parent, const plan::TPlan &plan);
+
+struct TPrintJob;
+// Any page through the print module; throws calc::Exception with `failure`
+// when the printer refuses it.
+void PrintPage(QWidget *parent, const TPrintJob &job, const char *failure);

@@ -19,7 +19,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 ITEMS = [("Copy Plan", "Ctrl+Shift+C"), ("Save Plan as PDF…", "Ctrl+S"),
-         ("Print Plan…", "Ctrl+P")]
+         ("Print Plan…", "Ctrl+P"), ("Compare Settings…", "Ctrl+M")]
 
 
 class PlanMenu(PlanTestCase):
@@ -81,12 +81,15 @@ class PlanMenu(PlanTestCase):
 
     def test_alt_and_arrows(self):
         # Alt alone takes the keyboard to the menu bar's first menu; Down
-        # opens it; Up from the first item wraps to the last.
+        # opens it; Up from the first item wraps to the last, and Up again
+        # passes the separator to "Print Plan…".
         press("alt")
         self.assertEventually(lambda: has_state(self.plan_menu(), State.FOCUSED) or
                               has_state(self.plan_menu(), State.SELECTED), True)
         press("Down")
         self.assertEqual(self.assertOpens(), ITEMS)
+        press("Up")
+        self.assertEventually(self.focused_item, "Compare Settings…")
         press("Up")
         self.assertEventually(self.focused_item, "Print Plan…")
         press("Return")

@@ -113,8 +113,9 @@ private slots:
       captions << item->text();
       shortcuts << item->shortcut().toString(QKeySequence::PortableText);
     }
-    QCOMPARE(captions, QStringList({"&Copy Plan", "&Save Plan as PDF…", "P&rint Plan…"}));
-    QCOMPARE(shortcuts, QStringList({"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P"}));
+    QCOMPARE(captions, QStringList({"&Copy Plan", "&Save Plan as PDF…", "P&rint Plan…", "",
+                                    "Co&mpare Settings…"}));
+    QCOMPARE(shortcuts, QStringList({"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "", "Ctrl+M"}));
     // What a screen reader speaks for the menu bar's entries.
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(window->MainMenu1);
     QVERIFY(bar);
@@ -133,7 +134,8 @@ private slots:
     QTest::newRow("menu, mnemonic c") << "Alt+P C" << Effect::Copied;
     QTest::newRow("menu, mnemonic s") << "Alt+P S" << Effect::SaveDialog;
     QTest::newRow("menu, arrows") << "Alt+P Down Down Return" << Effect::PrintDialog;
-    QTest::newRow("menu, arrow up wraps") << "Alt+P Up Return" << Effect::PrintDialog;
+    // Up wraps to "Compare Settings…", over the separator to "Print Plan…".
+    QTest::newRow("menu, arrow up wraps") << "Alt+P Up Up Return" << Effect::PrintDialog;
   }
 
   void keysRunTheCommands() {
