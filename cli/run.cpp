@@ -71,9 +71,9 @@ TCommandLine Parse(const std::vector<std::string> &args) {
     const std::string name = arg.starts_with("--") && arg.ends_with("=") && arg.size() > 3
                                  ? arg.substr(2, arg.size() - 3)
                                  : "";
-    if (std::ranges::find(kRequestOptions, name) == kRequestOptions.end() &&
-        std::ranges::find(kNeedOptions, name) == kNeedOptions.end() && name != "format" &&
-        name != "batch") {
+    if (std::find(kRequestOptions.begin(), kRequestOptions.end(), name) == kRequestOptions.end() &&
+        std::find(kNeedOptions.begin(), kNeedOptions.end(), name) == kNeedOptions.end() &&
+        name != "format" && name != "batch") {
       rest.push_back(arg);
     } else if (!empties.emplace(name).second) {
       throw UsageError("--" + name + " is given more than once");
