@@ -11,6 +11,10 @@ export class MenuBar {
     this.top = [planButton, aboutItem];
     this.items = items; // [{ element, letter, run }]
 
+    // As in the window, the menu bar does not take the focus from the
+    // control that has it when clicked.
+    for (const top of this.top) top.addEventListener('mousedown', (event) => event.preventDefault());
+    planMenu.addEventListener('mousedown', (event) => event.preventDefault());
     planButton.addEventListener('click', () => (this.isOpen ? this.closeMenu(true) : this.openMenu(0)));
     for (const item of items) {
       item.element.addEventListener('click', () => {

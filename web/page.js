@@ -21,6 +21,13 @@ window.addEventListener('languagechange', () => {
   separator = browserSeparator();
 });
 
+// Firefox would restore the controls' last states on a reload without
+// running their handlers: the page always starts as the window does.
+const fresh = (control) => {
+  control.autocomplete = 'off';
+  return control;
+};
+
 function fillSelect(select, items, index) {
   select.replaceChildren(...items.map((text) => new Option(text, text)));
   select.selectedIndex = index;
@@ -56,18 +63,18 @@ for (let i = 0; i < CAMERA_ROWS; i++) {
   const label = document.createElement('td');
   label.id = `CamLabel${i + 1}`;
   label.textContent = camera;
-  const mode = document.createElement('select');
+  const mode = fresh(document.createElement('select'));
   mode.id = `CamModeBox${i + 1}`;
   mode.className = 'cam-mode';
   mode.setAttribute('aria-label', `${camera} alarm record mode`);
   fillSelect(mode, texts.modes, at(texts.modes, start.mode));
-  const alarm = document.createElement('input');
+  const alarm = fresh(document.createElement('input'));
   alarm.type = 'checkbox';
   alarm.id = `CamAlarmBox${i + 1}`;
   alarm.className = 'cam-alarm';
   alarm.setAttribute('aria-label', `${camera} alarm active`);
   alarm.addEventListener('change', countAlarms);
-  const rate = document.createElement('input');
+  const rate = fresh(document.createElement('input'));
   rate.type = 'text';
   rate.id = `CamRateEdit${i + 1}`;
   rate.className = 'cam-rate';
@@ -265,16 +272,15 @@ new MenuBar({
 });
 $('About1').addEventListener('click', () => about.show());
 
-// Printing from the browser's own menu prints the plan of the page as it is.
+// Printing from the browser's own menu prints the plan of the page as it
+// is; a calculation that fails leaves the last plan laid out.
 window.addEventListener('beforeprint', () => {
-  if ($('PlanPage').childElementCount > 0) return;
   try {
     const answer = calculate(request());
     if (answer.ok) layOutPlanPage($('PlanPage'), answer.plan, separator, today());
   } catch {
-    // nothing to print but the empty page
+    // the last plan stays
   }
 });
-window.addEventListener('afterprint', () => $('PlanPage').replaceChildren());
 
 document.documentElement.dataset.ready = 'true';
