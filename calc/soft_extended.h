@@ -10,10 +10,10 @@
 // Only canonical encodings are produced; operands are expected to be
 // canonical too (a non-zero exponent has its integer bit set).
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "calc/bit_cast.h"
 #include "calc/portable_uint128.h"
 
 namespace calc {
@@ -414,26 +414,26 @@ constexpr SoftExtended::SoftExtended(std::int64_t v)
     : SoftExtended(FromInteger(v < 0, Magnitude(v))) {}
 constexpr SoftExtended::SoftExtended(std::uint64_t v) : SoftExtended(FromInteger(false, v)) {}
 constexpr SoftExtended::SoftExtended(double v)
-    : SoftExtended(FromBinary<52, 11>(std::bit_cast<std::uint64_t>(v))) {}
+    : SoftExtended(FromBinary<52, 11>(BitCast<std::uint64_t>(v))) {}
 constexpr SoftExtended::SoftExtended(float v)
-    : SoftExtended(FromBinary<23, 8>(std::bit_cast<std::uint32_t>(v))) {}
+    : SoftExtended(FromBinary<23, 8>(BitCast<std::uint32_t>(v))) {}
 
 constexpr double SoftExtended::ToDouble() const {
   const std::uint64_t sign = Negative() ? std::uint64_t{1} << 63 : 0;
   constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
   constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
   if (IsNaN()) { // the x87 store keeps the top of the significand, quiet
-    return std::bit_cast<double>(sign | kInfinity | (std::uint64_t{1} << 51) |
+    return BitCast<double>(sign | kInfinity | (std::uint64_t{1} << 51) |
                                  ((significand_ >> 11) & kFractionMask));
   }
   if (IsInf())
-    return std::bit_cast<double>(sign | kInfinity);
+    return BitCast<double>(sign | kInfinity);
   if (IsZero())
-    return std::bit_cast<double>(sign);
+    return BitCast<double>(sign);
   const Unpacked u = Unpack();
   int e = u.exponent - kBias; // value = significand * 2^(e - 63)
   if (e > 1023)
-    return std::bit_cast<double>(sign | kInfinity);
+    return BitCast<double>(sign | kInfinity);
   std::uint64_t kept;
   std::uint64_t rest;
   if (e >= -1022) {
@@ -453,11 +453,11 @@ constexpr double SoftExtended::ToDouble() const {
       ++e;
     }
     if (e > 1023)
-      return std::bit_cast<double>(sign | kInfinity);
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(e + 1023) << 52) |
+      return BitCast<double>(sign | kInfinity);
+    return BitCast<double>(sign | (static_cast<std::uint64_t>(e + 1023) << 52) |
                                  (kept & kFractionMask));
   }
-  return std::bit_cast<double>(sign | kept); // 2^52 here is the smallest normal
+  return BitCast<double>(sign | kept); // 2^52 here is the smallest normal
 }
 
 } // namespace calc

@@ -205,7 +205,8 @@ std::optional<calc::DecimalSeparator> SeparatorOf(std::string_view text) {
 
 TRequest ReadRequest(const TOptionTexts &options) {
   for (const auto &[name, value] : options) {
-    if (std::ranges::find(kRequestOptions, std::string_view(name)) == kRequestOptions.end())
+    if (std::find(kRequestOptions.begin(), kRequestOptions.end(), std::string_view(name)) ==
+        kRequestOptions.end())
       throw UsageError("unknown option --" + name + "='" + value + "'");
   }
   TRequest request;

@@ -63,8 +63,8 @@ TCommandLine Parse(const std::vector<std::string> &args) {
     const std::string name = arg.starts_with("--") && arg.ends_with("=") && arg.size() > 3
                                  ? arg.substr(2, arg.size() - 3)
                                  : "";
-    if (std::ranges::find(kRequestOptions, name) == kRequestOptions.end() && name != "format" &&
-        name != "batch") {
+    if (std::find(kRequestOptions.begin(), kRequestOptions.end(), name) == kRequestOptions.end() &&
+        name != "format" && name != "batch") {
       rest.push_back(arg);
     } else if (!empties.emplace(name).second) {
       throw UsageError("--" + name + " is given more than once");

@@ -4,7 +4,6 @@
 // must be identical byte for byte: the texts must not depend on how the
 // compiler keeps intermediates.
 
-#include <bit>
 #include <cfloat>
 #include <cinttypes>
 #include <cstdint>
@@ -18,6 +17,7 @@
 #include <io.h>
 #endif
 
+#include "calc/bit_cast.h"
 #include "calc/recording.h"
 #include "tests/camera_code.h"
 
@@ -306,7 +306,7 @@ std::vector<double> AwkwardValues() {
     const std::uint64_t mantissa = lcg.Next() & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t exponent = 1023 - 20 + lcg.Next() % 90;
     const std::uint64_t sign = (i % 7 == 0) ? std::uint64_t{1} << 63 : 0;
-    values.push_back(std::bit_cast<double>(sign | (exponent << 52) | mantissa));
+    values.push_back(calc::BitCast<double>(sign | (exponent << 52) | mantissa));
   }
   // Decimal-looking values with few digits, where halves are likely.
   for (int i = 0; i < 300; ++i) {

@@ -1,0 +1,34 @@
+// The page's one door to the calculation: loads the WebAssembly module
+// (built from the program's C++ sources) and calls its contract. Every text
+// the page shows comes from here; see CONTRACT.md.
+import createCalculatorModule from './record-calculator-wasm.mjs';
+
+let module = null;
+
+// Resolves once the module is loaded; calculate() and lists() need it.
+export const ready = createCalculatorModule().then((loaded) => {
+  module = loaded;
+});
+
+function call(name, argTypes, args) {
+  if (module === null) throw new Error('the calculator is not loaded yet: await ready');
+  return JSON.parse(module.ccall(name, 'string', argTypes, args));
+}
+
+// Today in the user's time zone as YYYY-MM-DD, the date of a plan's header.
+export function today(now = new Date()) {
+  const two = (n) => String(n).padStart(2, '0');
+  return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
+}
+
+// request: the command line's options without dashes, each a string, for
+// example {disk: '10', cameras: '4', alarm: '1,2', separator: ','}.
+// Returns the response object of CONTRACT.md.
+export function calculate(request, date = today()) {
+  return call('rc_calculate', ['string', 'string'], [JSON.stringify(request), date]);
+}
+
+// The window's lists and starting state (CONTRACT.md).
+export function lists() {
+  return call('rc_lists', [], []);
+}
