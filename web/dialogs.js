@@ -13,6 +13,11 @@ export class ModalBox {
     this.background = background;
     this.returnFocus = null;
     box.addEventListener('keydown', (event) => this.trapTab(event));
+    // A click outside the box neither reaches the page nor takes the focus
+    // out of the box.
+    document.addEventListener('mousedown', (event) => {
+      if (this.isOpen && !this.box.contains(event.target)) event.preventDefault();
+    }, true);
   }
 
   get isOpen() {

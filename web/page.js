@@ -3,7 +3,7 @@
 // calculation (calculator.js), which gets the settings as the command line's
 // options and answers with the window's texts.
 
-import { calculate, lists } from './calculator.js';
+import * as calculator from './calculator.js';
 import { AboutDialog, ErrorBox } from './dialogs.js';
 import { MenuBar } from './menu.js';
 import { copyPlan, downloadJson, layOutPlanPage } from './plan_output.js';
@@ -14,6 +14,9 @@ import { makeTypedField } from './typed_fields.js';
 const $ = (id) => document.getElementById(id);
 const range = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => String(from + i));
 
+// The calculation loads before the page takes input.
+await calculator.ready;
+const { calculate, lists, today } = calculator;
 const texts = lists();
 const CAMERA_ROWS = texts.cameras;
 let separator = browserSeparator();
@@ -109,15 +112,18 @@ function countAlarms() {
   }
 }
 
-// Shows the rows in use; every tick and every rate is cleared, the modes stay.
+// Shows the rows in use; every tick and every rate is cleared, the modes
+// stay. Unticking a ticked box counts the alarms again, as a tick does.
 function showCameraRows() {
   const n = camerasInUse();
+  let unticked = false;
   rows.forEach((row, i) => {
     row.tr.hidden = i >= n;
+    unticked ||= row.alarm.checked;
     row.alarm.checked = false;
     row.rate.value = '';
   });
-  countAlarms();
+  if (unticked) countAlarms();
 }
 showCameraRows();
 $('CBox_CAM').addEventListener('change', showCameraRows);
@@ -214,11 +220,6 @@ function runCalculate() {
 $('AButton').addEventListener('click', runCalculate);
 
 // ---- the Plan menu and About ----
-const today = () => {
-  const now = new Date();
-  const two = (n) => String(n).padStart(2, '0');
-  return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
-};
 const status = (text) => {
   $('Status').textContent = text;
 };

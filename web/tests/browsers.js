@@ -13,7 +13,7 @@ export const BROWSERS = {
 
 // scheme: 'light' or 'dark'. Firefox over BiDi has no media emulation, so the
 // scheme is its preference at launch; Chromium gets both ways.
-export async function launch(name, { scheme = 'light', locale = 'en-US' } = {}) {
+export async function launch(name, { scheme = 'light', locale = 'en-US', downloads = null } = {}) {
   const executablePath = BROWSERS[name];
   if (!executablePath || !existsSync(executablePath)) {
     throw new Error(`${name}: ${executablePath} is missing (scripts/setup.sh installs it)`);
@@ -60,6 +60,14 @@ export async function launch(name, { scheme = 'light', locale = 'en-US' } = {}) 
         'browser.shell.checkDefaultBrowser': false,
         'dom.events.asyncClipboard.clipboardItem': true,
         'dom.events.testing.asyncClipboard': true,
+        ...(downloads ? {
+          'browser.download.folderList': 2,
+          'browser.download.dir': downloads,
+          'browser.download.useDownloadDir': true,
+          'browser.download.always_ask_before_handling_new_types': false,
+          'browser.helperApps.neverAsk.saveToDisk': 'application/json',
+          'browser.download.start_downloads_in_tmp_dir': false,
+        } : {}),
       },
       env: { ...process.env, MOZ_HEADLESS: '1' },
     });

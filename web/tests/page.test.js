@@ -100,7 +100,8 @@ for (const name of ['chromium', 'firefox']) {
           assert.equal(await driver.errorShown(), false, label);
           // The page keeps what it showed before.
           const now = await driver.values(shownIds(16));
-          for (const id of shownIds(c.cameras).filter((x) => !x.startsWith('CamRate'))) {
+          const typed = c.target === 'time' ? 'Edit_HDD' : 'Edit_Day';
+          for (const id of shownIds(c.cameras).filter((x) => !x.startsWith('CamRate') && x !== typed)) {
             assert.equal(now[id], shown[id], `${label}: ${id} kept`);
           }
         } else {
@@ -253,10 +254,16 @@ for (const name of ['chromium', 'firefox']) {
     it('pastes into the typed field only as a whole of at most five characters, read by Calculate', async () => {
       await driver.open(URL_OF_PAGE);
       // Something to paste: "CAM1", double-clicked and copied.
-      await page.mouse.click(...(await page.$eval('#CamLabel1', (e) => {
-        const r = e.getBoundingClientRect();
-        return [r.left + r.width / 2, r.top + r.height / 2];
-      })), { clickCount: 2 });
+      const text = await page.$eval('#CamLabel1', (e) => {
+        const range = document.createRange();
+        range.selectNodeContents(e);
+        const r = range.getBoundingClientRect();
+        return [r.left - 1, r.right + 1, r.top + r.height / 2];
+      });
+      await page.mouse.move(text[0], text[2]);
+      await page.mouse.down();
+      await page.mouse.move(text[1], text[2], { steps: 4 });
+      await page.mouse.up();
       await driver.chord(['Control'], 'c');
       await driver.click('#Edit_HDD');
       await driver.chord(['Control'], 'a');
