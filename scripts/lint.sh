@@ -22,5 +22,5 @@ fi
 shellcheck "${scripts[@]}"
 echo "lint: shellcheck: ${#scripts[@]} scripts clean"
 
-flake8 tests/e2e
-echo "lint: flake8: $(find tests/e2e -name '*.py' | wc -l) Python files clean"
+flake8 tests/e2e web/build_page.py
+echo "lint: flake8: $(($(find tests/e2e -name "*.py" | wc -l) + 1)) Python files clean"

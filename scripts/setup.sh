@@ -45,6 +45,10 @@ packages=(
   # virtual keyboard (wtype) and screenshots (grim), and Qt's Wayland plug-in.
   sway xwayland wtype grim qt6-wayland
   shellcheck flake8
+  # The web page: the calculation compiled to WebAssembly (emscripten, which
+  # brings Node's acorn), the page's modules joined into one file (esbuild),
+  # its icons drawn from the program's SVG (rsvg-convert).
+  emscripten esbuild librsvg2-bin
   # The Debian package: its build (debian/control's Build-Depends are above)
   # and the reproducibility check, which builds it a second time later.
   debhelper faketime diffoscope-minimal

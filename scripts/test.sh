@@ -172,6 +172,14 @@ step "Windows: MinGW-w64 build under wine"
 scripts/ci/windows.sh build/o2
 # ---- Windows (end) ------------------------------------------------------------
 
+# ---- web page (begin) --------------------------------------------------------
+# The calculation, the plan and the page's contract in WebAssembly under
+# Node (the same texts as x86-64 and as the native command line), and the
+# page built from them (scripts/ci/web.sh).
+step "web page: WebAssembly under Node, the page"
+scripts/ci/web.sh build/o2
+# ---- web page (end) ----------------------------------------------------------
+
 # ---- Debian packages (begin) ------------------------------------------------
 # The amd64 and arm64 packages from dpkg-buildpackage, lintian-clean, and
 # the amd64 one built twice to the same bytes. The tests that ran above on

@@ -51,10 +51,31 @@ const char *const kCameraCodes[] = {
     "D-N-I-x-D-N-I-x-",
 };
 
+// A double in the same text as glibc's %a, so that every build prints it
+// alike: other C libraries write subnormals otherwise (0x1p-1074 for
+// glibc's 0x0.0000000000001p-1022).
 std::string Hex(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%a", v);
-  return buf;
+  const auto bits = calc::BitCast<std::uint64_t>(v);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  std::string text = (bits >> 63) != 0 ? "-" : "";
+  if (biased == 0x7FF)
+    return text + (fraction == 0 ? "inf" : "nan");
+  if (biased == 0 && fraction == 0)
+    return text + "0x0p+0";
+  text += biased != 0 ? "0x1" : "0x0";
+  char buf[32];
+  if (fraction != 0) {
+    int digits = 13;
+    while ((fraction & 0xF) == 0) {
+      fraction >>= 4;
+      --digits;
+    }
+    std::snprintf(buf, sizeof buf, ".%0*llx", digits, static_cast<unsigned long long>(fraction));
+    text += buf;
+  }
+  std::snprintf(buf, sizeof buf, "p%+d", biased != 0 ? biased - 1023 : -1022);
+  return text + buf;
 }
 
 // An extended value in the same text as glibc's %La for the x87 format, so

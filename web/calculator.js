@@ -3,15 +3,12 @@
 // the page shows comes from here; see CONTRACT.md.
 import createCalculatorModule from './record-calculator-wasm.mjs';
 
-let module = null;
-
-// Resolves once the module is loaded; calculate() and lists() need it.
-export const ready = createCalculatorModule().then((loaded) => {
-  module = loaded;
-});
+// Every current browser runs modules with a top-level await: whatever
+// imports this module runs once the calculation is loaded and can call it
+// straight away.
+const module = await createCalculatorModule();
 
 function call(name, argTypes, args) {
-  if (module === null) throw new Error('the calculator is not loaded yet: await ready');
   return JSON.parse(module.ccall(name, 'string', argTypes, args));
 }
 
