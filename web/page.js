@@ -3,7 +3,7 @@
 // calculation (calculator.js), which gets the settings as the command line's
 // options and answers with the window's texts.
 
-import * as calculator from './calculator.js';
+import { calculate, lists, today } from './calculator.js';
 import { AboutDialog, ErrorBox } from './dialogs.js';
 import { MenuBar } from './menu.js';
 import { copyPlan, downloadJson, layOutPlanPage } from './plan_output.js';
@@ -14,9 +14,6 @@ import { makeTypedField } from './typed_fields.js';
 const $ = (id) => document.getElementById(id);
 const range = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => String(from + i));
 
-// The calculation loads before the page takes input.
-await calculator.ready;
-const { calculate, lists, today } = calculator;
 const texts = lists();
 const CAMERA_ROWS = texts.cameras;
 let separator = browserSeparator();

@@ -79,14 +79,22 @@ export class PageDriver {
       await this.click(`#CamLabel${camera[1]}`);
       await this.key('Tab');
     }
-    const focused = await this.focusedId();
-    if (focused !== id) throw new Error(`focus went to ${focused}, not ${id}`);
+  }
+
+  // Every list's chosen item and item count, and every field's text, read
+  // at once.
+  state() {
+    return this.page.evaluate(() => ({
+      lists: Object.fromEntries([...document.querySelectorAll('select')].map((e) => [e.id, [e.selectedIndex, e.options.length]])),
+      fields: Object.fromEntries([...document.querySelectorAll('input[type="text"]')].map((e) => [e.id, e.value])),
+    }));
   }
 
   // Chooses item `index` of a focused list with the arrow keys, from the
-  // nearer end or from the current item.
-  async chooseInList(id, index) {
-    const [current, count] = await this.page.$eval(`#${id}`, (e) => [e.selectedIndex, e.options.length]);
+  // nearer end or from the current item. `known`: the list's [chosen item,
+  // item count], when already read.
+  async chooseInList(id, index, known = null) {
+    const [current, count] = known ?? await this.page.$eval(`#${id}`, (e) => [e.selectedIndex, e.options.length]);
     if (current === index) return;
     const fromHere = Math.abs(index - current);
     const fromTop = index + 1;
@@ -101,11 +109,18 @@ export class PageDriver {
       await this.key('End');
       for (let i = count - 1; i > index; i--) await this.key('ArrowUp');
     }
+    if (known) return; // the caller checks the outcome
     const now = await this.selectedIndex(id);
     if (now !== index) throw new Error(`${id}: item ${now} chosen, not ${index}`);
   }
 
-  async choose(id, index) {
+  async choose(id, index, known = null) {
+    if (known) {
+      if (known[0] === index) return;
+      await this.focusList(id);
+      await this.chooseInList(id, index, known);
+      return;
+    }
     if ((await this.selectedIndex(id)) === index) return;
     await this.focusList(id);
     await this.chooseInList(id, index);

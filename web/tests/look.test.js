@@ -117,6 +117,7 @@ for (const name of ['chromium', 'firefox']) {
       });
 
       it('names every control for screen readers', async () => {
+        await driver.choose('CBox_CAM', 3);
         const ids = await page.evaluate(() => [...document.querySelectorAll('#Calculator input, #Calculator select, #Calculator button, #Form2 button, #ErrorBox button')]
           .filter((e) => e.getClientRects().length > 0 && !e.closest('[aria-hidden="true"]')).map((e) => e.id));
         const names = await accessibleNames(page, name, ids);

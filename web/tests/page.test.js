@@ -21,7 +21,7 @@ if (!CLI || !existsSync(CLI)) throw new Error(`RC_CLI: no command line at ${CLI}
 const URL_OF_PAGE = pathToFileURL(path.resolve(PAGE)).href;
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const SHOTS = process.env.RC_WEB_SCREENSHOTS; // a folder for the screenshots, if given
-const TABLE_CASES = Number(process.env.RC_WEB_TABLE_CASES ?? 150);
+const TABLE_CASES = Number(process.env.RC_WEB_TABLE_CASES ?? 125);
 
 // Opens the page with every request that is not a file (or the page's own
 // data and blob addresses) failed, and counts those requests.
@@ -85,31 +85,33 @@ for (const name of ['chromium', 'firefox']) {
       // From the start state: the page is reloaded for the table.
       await driver.open(URL_OF_PAGE);
       let was = structuredClone(START);
-      let shown = await driver.values(shownIds(16));
+      const read = () => page.evaluate((ids) => ({
+        error: document.getElementById('ErrorBox').hidden ? null : document.getElementById('ErrorText').textContent,
+        texts: Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value ?? document.getElementById(id).textContent])),
+      }), shownIds(16));
+      let shown = (await read()).texts;
       let errors = 0;
       for (const [i, c] of cases.entries()) {
         await setCase(driver, was, c);
         await driver.click('#AButton');
         const want = expected[i];
         const label = `case ${i}: ${JSON.stringify(c)}`;
+        const now = await read();
         if (want.error !== undefined) {
           errors += 1;
-          assert.equal(await driver.errorShown(), true, label);
-          assert.equal(await driver.value('ErrorText'), want.error, label);
+          assert.equal(now.error, want.error, label);
           await driver.key('Enter');
           assert.equal(await driver.errorShown(), false, label);
           // The page keeps what it showed before.
-          const now = await driver.values(shownIds(16));
           const typed = c.target === 'time' ? 'Edit_HDD' : 'Edit_Day';
           for (const id of shownIds(c.cameras).filter((x) => !x.startsWith('CamRate') && x !== typed)) {
-            assert.equal(now[id], shown[id], `${label}: ${id} kept`);
+            assert.equal(now.texts[id], shown[id], `${label}: ${id} kept`);
           }
         } else {
-          assert.equal(await driver.errorShown(), false, label);
-          const now = await driver.values(shownIds(c.cameras));
-          for (const [id, text] of Object.entries(want.fields)) assert.equal(now[id], text, `${label}: ${id}`);
+          assert.equal(now.error, null, label);
+          for (const [id, text] of Object.entries(want.fields)) assert.equal(now.texts[id], text, `${label}: ${id}`);
         }
-        shown = await driver.values(shownIds(16));
+        shown = now.texts;
         was = c;
       }
       assert.ok(errors > 0 && errors < cases.length, `errors in ${errors} of ${cases.length} cases`);

@@ -134,16 +134,23 @@ export function expectedTexts(cli, cases, separator = '.') {
   });
 }
 
-// Brings the page from case `was` to case `c` with clicks and keys.
+// Brings the page from case `was` to case `c` with clicks and keys. The
+// page's lists and fields are read once, before the case; what was chosen is
+// checked by the texts the page then shows.
 export async function setCase(driver, was, c) {
+  let { lists, fields } = await driver.state();
+  const choose = (id, index) => driver.choose(id, index, lists[id]);
   if (c.firmware !== was.firmware) await driver.click(c.firmware === '1.44A' ? '#RB_V1' : '#RB_V2');
-  if (c.standard !== was.standard) await driver.choose('ComboBox7', c.standard === 'NTSC' ? 0 : 1);
+  if (c.standard !== was.standard) {
+    await choose('ComboBox7', c.standard === 'NTSC' ? 0 : 1);
+    ({ lists, fields } = await driver.state()); // the rate lists are filled again
+  }
   if (c.audio !== was.audio) await driver.click('#CheckBox1');
   if (c.audio !== 'off') {
-    await driver.choose('ComboBox6', ['Stereo', 'Mono'].indexOf(c.audioMode));
-    await driver.choose('ComboBox4', ['8K', '22K', '44K'].indexOf(c.sampling));
+    await choose('ComboBox6', ['Stereo', 'Mono'].indexOf(c.audioMode));
+    await choose('ComboBox4', ['8K', '22K', '44K'].indexOf(c.sampling));
   }
-  if (c.cameras !== was.cameras) await driver.choose('CBox_CAM', c.cameras - 1);
+  if (c.cameras !== was.cameras) await choose('CBox_CAM', c.cameras - 1);
   const ticksCleared = c.cameras !== was.cameras;
   const rateText = c.normalRate === 'none' ? (c.standard === 'NTSC' ? '99' : '55') : c.normalRate;
   if (c.normalRate !== was.normalRate || c.standard !== was.standard) {
@@ -151,28 +158,44 @@ export async function setCase(driver, was, c) {
     await driver.chord(['Control'], 'a');
     await driver.type(rateText);
   }
-  await driver.choose('ComboBox1', QUALITIES.indexOf(c.normalQuality));
-  await driver.choose('CBox_RR', Number(c.alarmRate) - 1);
-  await driver.choose('CBox_RQ', QUALITIES.indexOf(c.alarmQuality));
+  await choose('ComboBox1', QUALITIES.indexOf(c.normalQuality));
+  await choose('CBox_RR', Number(c.alarmRate) - 1);
+  await choose('CBox_RQ', QUALITIES.indexOf(c.alarmQuality));
   for (let i = 0; i < c.cameras; i++) {
     const want = c.alarm.includes(i + 1);
     const had = !ticksCleared && was.alarm.includes(i + 1);
     if (want !== had) await driver.click(`#CamAlarmBox${i + 1}`);
-    await driver.choose(`CamModeBox${i + 1}`, MODES.indexOf(c.modes[i]));
+    await choose(`CamModeBox${i + 1}`, MODES.indexOf(c.modes[i]));
   }
-  if (c.target !== was.target) await driver.click(c.target === 'time' ? '#RB_Time' : '#RB_HDD');
+  if (c.target !== was.target) {
+    await driver.click(c.target === 'time' ? '#RB_Time' : '#RB_HDD');
+    fields = { ...fields, Edit_HDD: '10', Edit_Day: '1' };
+    lists.ComBox_Hr = [0, 24];
+  }
   if (c.target === 'time') {
-    if (c.disk !== (await driver.value('Edit_HDD'))) await driver.retype('Edit_HDD', c.disk);
+    if (c.disk !== fields.Edit_HDD) await driver.retype('Edit_HDD', c.disk);
   } else {
-    if (c.days !== (await driver.value('Edit_Day'))) await driver.retype('Edit_Day', c.days);
-    if ((await driver.selectedIndex('ComBox_Hr')) !== c.hours) {
+    if (c.days !== fields.Edit_Day) await driver.retype('Edit_Day', c.days);
+    if (lists.ComBox_Hr[0] !== c.hours) {
       await driver.click('#Edit_HDD');
       await driver.key('Tab');
-      const focused = await driver.focusedId();
-      if (focused !== 'ComBox_Hr') throw new Error(`Tab from the disk size went to ${focused}`);
-      await driver.chooseInList('ComBox_Hr', c.hours);
+      await driver.chooseInList('ComBox_Hr', c.hours, lists.ComBox_Hr);
     }
   }
+  // The lists and fields as the case wants them: a key that went astray
+  // fails here, before the texts are compared.
+  const now = await driver.state();
+  const wanted = {
+    ComboBox7: c.standard === 'NTSC' ? 0 : 1, CBox_CAM: c.cameras - 1, ComboBox1: QUALITIES.indexOf(c.normalQuality),
+    CBox_RR: Number(c.alarmRate) - 1, CBox_RQ: QUALITIES.indexOf(c.alarmQuality),
+    ...(c.target === 'size' ? { ComBox_Hr: c.hours } : {}),
+    ...Object.fromEntries(c.modes.slice(0, c.cameras).map((m, i) => [`CamModeBox${i + 1}`, MODES.indexOf(m)])),
+  };
+  for (const [id, index] of Object.entries(wanted)) {
+    if (now.lists[id][0] !== index) throw new Error(`${id}: item ${now.lists[id][0]} chosen, not ${index}`);
+  }
+  const typed = c.target === 'time' ? ['Edit_HDD', c.disk] : ['Edit_Day', c.days];
+  if (now.fields[typed[0]] !== typed[1]) throw new Error(`${typed[0]} reads ${now.fields[typed[0]]}, not ${typed[1]}`);
 }
 
 // Every text the calculation writes, for the cameras in use.
