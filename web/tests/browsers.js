@@ -31,6 +31,7 @@ export async function launch(name, { scheme = 'light', locale = 'en-US', downloa
       '--disable-gpu',
       '--allow-file-access-from-files',
       `--lang=${locale}`,
+      `--accept-lang=${locale}`,
       `--blink-settings=preferredColorScheme=${scheme === 'dark' ? 0 : 1}`,
     ];
     if (process.getuid?.() === 0) args.push('--no-sandbox');

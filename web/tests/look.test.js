@@ -2,6 +2,7 @@
 // designed colours where they read to WCAG AA, no accessibility checker
 // violations, a name for every control, nothing wider than a phone.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -57,14 +58,17 @@ async function shot(page, file) {
   await page.screenshot({ path: path.join(SHOTS, file), fullPage: true });
 }
 
-for (const name of ['chromium', 'firefox']) {
+// RC_WEB_BROWSERS=chromium (or firefox) runs one browser, for a quick look;
+// the test command runs both.
+for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(',')) {
   for (const scheme of ['light', 'dark']) {
     describe(`${name}, ${scheme} scheme`, () => {
       let session;
       let page;
       let driver;
       before(async () => {
-        session = await launch(name, { scheme });
+        // The dark scheme's browsers speak German: a decimal comma.
+        session = await launch(name, { scheme, locale: scheme === 'dark' ? 'de-DE' : 'en-US' });
         page = await session.browser.newPage();
         await page.setViewport({ width: 1000, height: 760 });
         driver = new PageDriver(page);
@@ -92,6 +96,13 @@ for (const name of ['chromium', 'firefox']) {
         assert.equal(await colour('Edit_Day'), want.purple);
         assert.equal(await colour('Edit_HDD'), want.redField);
         await driver.click('#AButton');
+        // The browser language's decimal separator, as the command line
+        // writes it when told.
+        const separator = scheme === 'dark' ? ',' : '.';
+        const json = JSON.parse(execFileSync(process.env.RC_CLI, ['--format=json', `--separator=${separator}`, '--cameras=4', '--alarm=2', '--days=1'], { encoding: 'utf8' }));
+        assert.ok(json.margin_gb.includes(separator), json.margin_gb);
+        assert.equal(await driver.value('ALabel5'), `GB(s) [+/- ${json.margin_gb} GB(s)]`);
+        assert.deepEqual(await driver.values(['Edit_HDD', 'CamRateEdit2']), { Edit_HDD: json.disk_gb, CamRateEdit2: json.cameras[1].ips });
         await shot(page, `${name}-${scheme}-desktop.png`);
       });
 

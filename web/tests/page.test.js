@@ -49,7 +49,9 @@ function cli(args) {
 // The texts a person sees in the page for one answer.
 const ANSWER_IDS = (cameras) => shownIds(cameras);
 
-for (const name of ['chromium', 'firefox']) {
+// RC_WEB_BROWSERS=chromium (or firefox) runs one browser, for a quick look;
+// the test command runs both.
+for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(',')) {
   describe(name, () => {
     let session;
     let page;

@@ -36,7 +36,9 @@ async function waitForFile(folder, timeout = 20000) {
   }
 }
 
-for (const name of ['chromium', 'firefox']) {
+// RC_WEB_BROWSERS=chromium (or firefox) runs one browser, for a quick look;
+// the test command runs both.
+for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(',')) {
   describe(`${name}: the plan`, () => {
     let session;
     let page;
