@@ -424,7 +424,7 @@ constexpr double SoftExtended::ToDouble() const {
   constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
   if (IsNaN()) { // the x87 store keeps the top of the significand, quiet
     return BitCast<double>(sign | kInfinity | (std::uint64_t{1} << 51) |
-                                 ((significand_ >> 11) & kFractionMask));
+                           ((significand_ >> 11) & kFractionMask));
   }
   if (IsInf())
     return BitCast<double>(sign | kInfinity);
@@ -455,7 +455,7 @@ constexpr double SoftExtended::ToDouble() const {
     if (e > 1023)
       return BitCast<double>(sign | kInfinity);
     return BitCast<double>(sign | (static_cast<std::uint64_t>(e + 1023) << 52) |
-                                 (kept & kFractionMask));
+                           (kept & kFractionMask));
   }
   return BitCast<double>(sign | kept); // 2^52 here is the smallest normal
 }
