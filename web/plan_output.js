@@ -60,7 +60,8 @@ const element = (tag, className, text) => {
   return e;
 };
 
-// A bar drawn as a shape, which prints (backgrounds do not).
+// A bar drawn as a shape, which prints (backgrounds do not); stretched to
+// the row's width, so it holds no text.
 function bar(fraction, label) {
   const svg = document.createElementNS(SVG, 'svg');
   svg.setAttribute('viewBox', '0 0 1000 10');
@@ -71,15 +72,9 @@ function bar(fraction, label) {
   rect.setAttribute('x', '0');
   rect.setAttribute('y', '1');
   rect.setAttribute('height', '8');
-  rect.setAttribute('width', String(Math.max(0, Math.min(1, fraction)) * 860));
+  rect.setAttribute('width', String(Math.max(0, Math.min(1, fraction)) * 1000));
   rect.setAttribute('fill', '#3465a4');
   svg.append(rect);
-  const text = document.createElementNS(SVG, 'text');
-  text.setAttribute('x', String(Math.max(0, Math.min(1, fraction)) * 860 + 8));
-  text.setAttribute('y', '8.5');
-  text.setAttribute('font-size', '9');
-  text.textContent = label;
-  svg.append(text);
   return svg;
 }
 
@@ -119,7 +114,7 @@ export function layOutPlanPage(page, plan, separator, date) {
   const bars = element('div', 'bars');
   cameras.forEach((cells, i) => {
     const row = element('div', 'bar-row');
-    row.append(element('span', '', cells[0]), bar(largest > 0 ? numbers[i] / largest : 0, cells[3]));
+    row.append(element('span', '', cells[0]), bar(largest > 0 ? numbers[i] / largest : 0, cells[3]), element('span', 'bar-value', cells[3]));
     bars.append(row);
   });
 

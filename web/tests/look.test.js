@@ -162,7 +162,7 @@ for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(','
         assert.ok(layout.width > 340 && layout.width <= 360, `${layout.width} pixels for the page`);
         assert.ok(layout.scrollWidth <= layout.width, `page ${layout.scrollWidth} wide in ${layout.width}`);
         assert.deepEqual(layout.outside, []);
-        assert.equal(await driver.value('CamRateEdit16'), '1.87');
+        assert.equal(await driver.value('CamRateEdit16'), scheme === 'dark' ? '1,87' : '1.87');
         await shot(page, `${name}-${scheme}-phone.png`);
       });
     });
