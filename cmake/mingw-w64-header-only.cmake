@@ -1,7 +1,7 @@
 include_guard(GLOBAL)
-# The Windows build's nlohmann-json and CLI11: header-only, so the build
-# machine's headers serve as they are. Only their own folders are put on the
-# include path (a folder of links in the build tree), never the build
+# The Windows and WebAssembly builds' nlohmann-json and CLI11: header-only,
+# so the build machine's headers serve as they are. Only their own folders
+# are put on the include path (a folder of links in the build tree), never the build
 # machine's whole include directory, whose C library headers would take the
 # place of MinGW's. plan/ and cli/ look for the packages only where these
 # targets are not defined already.
