@@ -22,4 +22,8 @@ if [ ! -d "$web/node_modules/puppeteer-core" ] || [ ! -d "$web/node_modules/axe-
   exit 1
 fi
 cd "$web"
-RC_WEB_PAGE=$page RC_CLI=$cli exec node --test --test-concurrency=1 tests/
+# One browser at a time: Node 20 and later would run the files side by side
+# (Node 18, which has no such option, runs them one after another).
+order=()
+if [ "$(node -p 'process.versions.node.split(".")[0]')" -ge 20 ]; then order=(--test-concurrency=1); fi
+RC_WEB_PAGE=$page RC_CLI=$cli exec node --test "${order[@]}" tests/page.test.js tests/look.test.js tests/plan.test.js
