@@ -47,6 +47,8 @@ packages=(
   # brings Node's acorn), the page's modules joined into one file (esbuild),
   # its icons drawn from the program's SVG (rsvg-convert).
   emscripten esbuild librsvg2-bin
+  # The page's tests drive Debian's browsers headless (web/tests/).
+  chromium firefox-esr
   # The Debian package: its build (debian/control's Build-Depends are above)
   # and the reproducibility check, which builds it a second time later.
   debhelper faketime diffoscope-minimal
@@ -108,13 +110,31 @@ for p in "${wanted[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: all packages present ($part)"
-  exit 0
-fi
-
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "setup: installing ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present ($part)"
+else
+  echo "setup: installing ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# ---- web page tests (begin) ---------------------------------------------------
+# puppeteer-core and axe-core, at the versions web/package-lock.json pins,
+# into web/node_modules: no browser download (the tests use Debian's). npm
+# comes with Node; Debian's own Node needs its npm package.
+if [ "$part" != later ]; then
+  if ! command -v npm >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm
+  fi
+  web=$(cd "$(dirname "$0")/../web" && pwd)
+  # The lock file the last install followed, kept beside what it installed.
+  stamp=$web/node_modules/.installed-package-lock.json
+  if ! cmp -s "$web/package-lock.json" "$stamp" 2>/dev/null; then
+    echo "setup: npm ci in web/ (the page's test tools)"
+    (cd "$web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --prefer-offline --no-audit --no-fund)
+    cp "$web/package-lock.json" "$stamp"
+  fi
+fi
+# ---- web page tests (end) -----------------------------------------------------

@@ -40,3 +40,7 @@ node tests/web/contract_differential.mjs build/wasm/web/record-calculator-wasm.m
 page=build/wasm/web/page
 echo "test: the page: $page/record-calculator.html ($(wc -c < "$page/record-calculator.html") bytes)," \
   "$page/site/ ($(find "$page/site" -type f | wc -l) files)"
+
+# The page in Debian's Chromium and Firefox ESR, headless, driven with real
+# input and compared with the native command line (web/tests/).
+web/tests/run.sh "$page/record-calculator.html" "$native/cli/record-calculator"
