@@ -3,6 +3,7 @@
 #include <span>
 
 #include "calc/number_text.h"
+#include "plan/render.h"
 #include "plan/setting_texts.h"
 
 namespace plan {
@@ -69,6 +70,10 @@ TPlan MakePlan(const calc::TRecordSettings &settings, const calc::TCalculation &
                             i < calculation.CameraRates.size() ? calculation.CameraRates[i] : 0});
   }
   return plan;
+}
+
+TDocumentInfo DocumentInfo(const TPlan &plan) {
+  return {"Storage plan " + plan.Date, ProgramLine(plan)};
 }
 
 } // namespace plan

@@ -49,6 +49,14 @@ struct TPlan {
 inline constexpr const char *kProgramName = "TAMSA Record Calculator";
 inline constexpr const char *kProgramVersion = RC_PROGRAM_VERSION; // "1.03"
 
+// What a document of the plan (the saved PDF, the printed page) carries as
+// its title and as the program that made it.
+struct TDocumentInfo {
+  std::string Title;   // "Storage plan 2026-12-18"
+  std::string Creator; // "TAMSA Record Calculator V1.03", as the page's program line
+};
+TDocumentInfo DocumentInfo(const TPlan &plan);
+
 // The plan of one calculation: `settings` as Calculate read them and the
 // calculation made from them with the same decimal separator.
 TPlan MakePlan(const calc::TRecordSettings &settings, const calc::TCalculation &calculation,
