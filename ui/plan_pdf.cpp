@@ -44,8 +44,9 @@ void WritePlanPdf(const QString &path, const plan::TPlan &plan) {
   {
     QPdfWriter writer(&file);
     writer.setResolution(kPdfResolution);
-    writer.setCreator(QString::fromStdString(plan.Program + " " + plan.Version));
-    writer.setTitle(QStringLiteral("Storage plan ") + QString::fromStdString(plan.Date));
+    const plan::TDocumentInfo document = plan::DocumentInfo(plan);
+    writer.setCreator(QString::fromStdString(document.Creator));
+    writer.setTitle(QString::fromStdString(document.Title));
     writer.setPageLayout(QPageLayout(QPageSize(UserPaper()), QPageLayout::Portrait,
                                      QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
     QPainter painter;
