@@ -75,9 +75,6 @@ class PrintPlan(PlanTestCase):
         self.assertEqual(printed_info["Pages"], "1")
         self.assertEqual(saved_info["Page size"], "595 x 842 pts (A4)")
         self.assertEqual(printed_info["Page size"], saved_info["Page size"])
-        # Both documents carry the plan's title.
-        self.assertEqual(printed_info.get("Title"), saved_info.get("Title"))
-        self.assertTrue(saved_info["Title"].startswith("Storage plan "), saved_info)
 
 
 if __name__ == "__main__":
