@@ -1,10 +1,89 @@
 #include "cli/help_text.h"
 
+#include <span>
+#include <string_view>
+
+#include "calc/setting_table.h"
 #include "plan/plan.h"
+#include "plan/setting_texts.h"
 
 namespace cli {
+namespace {
 
-const char *const kHelpText =
+// An option's line: its name from the 7th column, what it says from the
+// 31st, further lines from the 33rd, none longer than 80 characters.
+constexpr std::size_t kSaysColumn = 30;
+constexpr std::size_t kMoreColumn = 32;
+constexpr std::size_t kLineWidth = 80;
+
+std::string OptionLines(const calc::TSetting &setting, const std::string &says) {
+  std::string out =
+      "      --" + std::string(setting.Option) + "=" + std::string(setting.Placeholder);
+  out.append(kSaysColumn > out.size() ? kSaysColumn - out.size() : 1, ' ');
+  std::size_t lineStart = 0;
+  bool firstWord = true;
+  for (std::size_t at = 0; at < says.size();) {
+    std::size_t end = says.find(' ', at);
+    if (end == std::string::npos)
+      end = says.size();
+    const std::string_view word = std::string_view(says).substr(at, end - at);
+    if (!firstWord && out.size() - lineStart + 1 + word.size() > kLineWidth) {
+      out += '\n';
+      lineStart = out.size();
+      out.append(kMoreColumn, ' ');
+    } else if (!firstWord) {
+      out += ' ';
+    }
+    out += word;
+    firstWord = false;
+    at = end + 1;
+  }
+  return out + '\n';
+}
+
+std::string Default(const std::string &text) { return " (default " + text + ")"; }
+
+// For each standard: "<from its rate>" + " for NTSC", joined by ", ".
+template <class Text>
+std::string PerStandard(Text text) {
+  std::string out;
+  for (std::size_t i = 0; i < calc::kTvStandardTexts.size(); ++i)
+    out += (i > 0 ? ", " : "") + text(static_cast<calc::TTvStandard>(i)) + " for " +
+           std::string(calc::kTvStandardTexts[i]);
+  return out;
+}
+
+// What --help says of a setting: its values and its default, from the table.
+std::string Says(const calc::TSetting &setting) {
+  const std::string summary(setting.Summary);
+  const std::span<const std::string_view> choices = setting.Choices();
+  switch (setting.Kind) {
+  case calc::TSettingKind::List:
+    return (summary.empty() ? "" : summary + ": ") + plan::ChoiceText(choices) +
+           Default(std::string(choices[static_cast<std::size_t>(setting.Default)]));
+  case calc::TSettingKind::Number:
+    return summary + ", " + std::to_string(setting.From) + " to " + std::to_string(setting.To) +
+           Default(std::to_string(setting.Default));
+  case calc::TSettingKind::StandardRate:
+    return summary + ": " + PerStandard([](calc::TTvStandard s) {
+             return "1 to " + std::to_string(calc::TopRate(s));
+           }) +
+           (setting.NoSelection.empty() ? "" : ", or " + std::string(setting.NoSelection)) +
+           Default(PerStandard([&setting](calc::TTvStandard s) {
+             return std::to_string(calc::StandardDefault(setting, s));
+           }));
+  case calc::TSettingKind::CameraNumbers:
+    return summary;
+  case calc::TSettingKind::CameraList:
+    return summary + ": " + plan::ChoiceText(choices) + "; cameras not listed keep " +
+           std::string(choices[static_cast<std::size_t>(setting.Default)]);
+  }
+  return summary;
+}
+
+// The text before the settings, the question's options but the hours, and
+// the text after them.
+const char *const kHelpHead =
     R"(Usage: record-calculator [SETTING]... --disk=GB [--format=FORMAT] [--separator=C]
   or:  record-calculator [SETTING]... --days=DAYS [--hours=H] [--format=FORMAT] [--separator=C]
   or:  record-calculator --compare [SETTING]... (--disk=GB | --days=DAYS [--hours=H])
@@ -20,30 +99,18 @@ the same texts as the Record Calculator window.
 
 Settings (a list text is matched ignoring case; the default is the window's
 starting state):
-      --firmware=VERSION      1.44A or 1.53A (default 1.53A)
-      --standard=STANDARD     NTSC or PAL (default NTSC)
-      --audio=AUDIO           off, mono or stereo (default off)
-      --sampling=RATE         8K, 22K or 44K (default 22K)
-      --cameras=N             cameras in use, 1 to 16 (default 1)
-      --normal-rate=N         normal record rate in images per second: 1 to 60
-                                for NTSC, 1 to 50 for PAL, or none (default 30
-                                for NTSC, 25 for PAL)
-      --normal-quality=Q      Best, High, Standard or Basic (default High)
-      --alarm-rate=N          alarm record rate: 1 to 60 for NTSC, 1 to 50 for
-                                PAL (default 60 for NTSC, 50 for PAL)
-      --alarm-quality=Q       Best, High, Standard or Basic (default High)
-      --alarm=LIST            the cameras whose alarm is active, as 1,3
-      --modes=LIST            alarm record mode of each camera in use, in
-                                order: NORMAL, DOUBLE, INTERLEAVED or EXCLUSIVE;
-                                cameras not listed keep INTERLEAVED
+)";
 
+const char *const kHelpQuestion = R"(
 Question (one of them):
       --disk=GB               the record time of a disk of GB gigabytes; read
                                 as the window reads its field
       --days=DAYS             the disk size for DAYS days (read with the
                                 decimal separator of the output) ...
-      --hours=H               ... and H more hours, 0 to 23 (default 0)
+)";
 
+const char *const kHelpTail =
+    R"(
 Comparison:
       --compare               every record rate and quality side by side for the
                                 question: the normal rate and quality, or the
@@ -83,6 +150,19 @@ Exit status:
  2  if the command line was wrong (an unknown option, a value outside its list
     or range).
 )";
+
+std::string MakeHelpText() {
+  std::string text = kHelpHead;
+  for (const calc::TSetting &setting : calc::kRecorderSettings)
+    text += OptionLines(setting, Says(setting));
+  text += kHelpQuestion;
+  text += OptionLines(calc::kHoursSetting, Says(calc::kHoursSetting));
+  return text + kHelpTail;
+}
+
+} // namespace
+
+const std::string kHelpText = MakeHelpText();
 
 const char *const kVersionText = "record-calculator (Record Calculator) " RC_PROGRAM_VERSION R"(
 Copyright (C) 2026 The Record Calculator developers.

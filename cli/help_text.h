@@ -1,9 +1,12 @@
 #pragma once
 // The texts of --help and --version, as GNU programs lay them out.
 
+#include <string>
+
 namespace cli {
 
-extern const char *const kHelpText;
+// The settings' lines come from the table of the settings.
+extern const std::string kHelpText;
 extern const char *const kVersionText;
 
 } // namespace cli

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "calc/setting_table.h"
 #include "calc/typed_input.h"
 #include "plan/setting_texts.h"
 
@@ -17,13 +18,7 @@ namespace {
 }
 
 std::string Choices(std::span<const std::string_view> texts) {
-  std::string out = "expected ";
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0)
-      out += i + 1 == texts.size() ? " or " : ", ";
-    out += texts[i];
-  }
-  return out;
+  return "expected " + plan::ChoiceText(texts);
 }
 
 const std::string *Find(const TOptionTexts &options, std::string_view name) {
@@ -46,20 +41,28 @@ std::optional<int> ReadNumber(std::string_view text, int from, int to) {
   return value;
 }
 
-int Number(std::string_view option, std::string_view text, int from, int to) {
-  if (const std::optional<int> value = ReadNumber(text, from, to))
+int Number(const calc::TSetting &setting, std::string_view text) {
+  if (const std::optional<int> value = ReadNumber(text, setting.From, setting.To))
     return *value;
-  Reject(option, text,
-         "expected a whole number from " + std::to_string(from) + " to " + std::to_string(to));
+  Reject(setting.Option, text,
+         "expected a whole number from " + std::to_string(setting.From) + " to " +
+             std::to_string(setting.To));
+}
+
+// One of the setting's words, or of the window's texts where they differ.
+std::optional<int> FindChoice(const calc::TSetting &setting, std::string_view text) {
+  std::optional<int> found = plan::FindListText(setting.Choices(), text);
+  if (!found)
+    found = plan::FindListText(setting.Texts, text);
+  return found;
 }
 
 template <class Enum>
-void ReadList(const TOptionTexts &options, std::string_view option,
-              std::span<const std::string_view> texts, Enum &into) {
-  if (const std::string *text = Find(options, option)) {
-    const std::optional<int> found = plan::FindListText(texts, *text);
+void ReadList(const TOptionTexts &options, const calc::TSetting &setting, Enum &into) {
+  if (const std::string *text = Find(options, setting.Option)) {
+    const std::optional<int> found = FindChoice(setting, *text);
     if (!found)
-      Reject(option, *text, Choices(texts));
+      Reject(setting.Option, *text, Choices(setting.Choices()));
     into = static_cast<Enum>(*found);
   }
 }
@@ -76,65 +79,52 @@ std::vector<std::string_view> SplitList(std::string_view text) {
   }
 }
 
-void ReadFirmware(const TOptionTexts &options, calc::TRecordSettings &s) {
-  const std::string *text = Find(options, "firmware");
-  if (!text)
-    return;
-  // "1.53A" is the short form of the window's "1.53A & Up".
-  static constexpr std::array<std::string_view, 2> kShort{"1.44A", "1.53A"};
-  std::optional<int> found = plan::FindListText(plan::kFirmwareTexts, *text);
-  if (!found)
-    found = plan::FindListText(kShort, *text);
-  if (!found)
-    Reject("firmware", *text, "expected 1.44A or 1.53A");
-  s.Version = static_cast<calc::TFirmwareVersion>(*found);
-}
-
 void ReadAudio(const TOptionTexts &options, calc::TRecordSettings &s) {
-  if (const std::string *text = Find(options, "audio")) {
-    static constexpr std::array<std::string_view, 3> kAudio{"off", "mono", "stereo"};
-    const std::optional<int> found = plan::FindListText(kAudio, *text);
+  if (const std::string *text = Find(options, calc::kAudioSetting.Option)) {
+    // off, mono, stereo
+    const std::optional<int> found = FindChoice(calc::kAudioSetting, *text);
     if (!found)
-      Reject("audio", *text, Choices(kAudio));
+      Reject(calc::kAudioSetting.Option, *text, Choices(calc::kAudioSetting.Choices()));
     s.AudioEnabled = *found != 0;
     if (s.AudioEnabled)
       s.AudioMode = *found == 1 ? calc::auMono : calc::auStereo;
   }
-  ReadList(options, "sampling", plan::kSamplingRateTexts, s.SamplingRate);
+  ReadList(options, calc::kSamplingSetting, s.SamplingRate);
 }
 
 // The rates the chosen standard offers; its own two are the defaults, as
 // choosing the standard in the window selects them.
 void ReadRates(const TOptionTexts &options, calc::TRecordSettings &s) {
-  const calc::TStandardRates rates = calc::StandardRates(s.TvStandard);
-  s.NormalRecordRate = static_cast<std::uint32_t>(rates.NormalRecordRate);
-  s.AlarmRecordRate = static_cast<std::uint32_t>(rates.AlarmRecordRate);
+  const int top = calc::TopRate(s.TvStandard);
   const std::string standard(plan::ListText(plan::kTvStandardTexts, s.TvStandard));
   const std::string range =
-      "expected a rate from 1 to " + std::to_string(rates.Top) + " (" + standard + ")";
-  if (const std::string *text = Find(options, "normal-rate")) {
+      "expected a rate from 1 to " + std::to_string(top) + " (" + standard + ")";
+  const auto read = [&](const calc::TSetting &setting, std::uint32_t &into) {
+    into = static_cast<std::uint32_t>(calc::StandardDefault(setting, s.TvStandard));
+    const std::string *text = Find(options, setting.Option);
+    if (!text)
+      return;
     // The window's normal rate is the one list that can be left without a
     // selection (rate 0).
-    if (plan::FindListText(std::array{plan::kNoSelectionText}, *text)) {
-      s.NormalRecordRate = 0;
-    } else {
-      const std::optional<int> rate = ReadNumber(*text, 1, rates.Top);
-      if (!rate)
-        Reject("normal-rate", *text, range + " or none");
-      s.NormalRecordRate = static_cast<std::uint32_t>(*rate);
+    if (!setting.NoSelection.empty() &&
+        plan::FindListText(std::array{setting.NoSelection}, *text)) {
+      into = 0;
+      return;
     }
-  }
-  if (const std::string *text = Find(options, "alarm-rate")) {
-    const std::optional<int> rate = ReadNumber(*text, 1, rates.Top);
+    const std::optional<int> rate = ReadNumber(*text, 1, top);
     if (!rate)
-      Reject("alarm-rate", *text, range);
-    s.AlarmRecordRate = static_cast<std::uint32_t>(*rate);
-  }
+      Reject(setting.Option, *text,
+             setting.NoSelection.empty() ? range
+                                         : range + " or " + std::string(setting.NoSelection));
+    into = static_cast<std::uint32_t>(*rate);
+  };
+  read(calc::kNormalRateSetting, s.NormalRecordRate);
+  read(calc::kAlarmRateSetting, s.AlarmRecordRate);
 }
 
 void ReadCameras(const TOptionTexts &options, calc::TRecordSettings &s) {
-  if (const std::string *text = Find(options, "cameras"))
-    s.CameraCount = Number("cameras", *text, 1, calc::kMaxCameras);
+  if (const std::string *text = Find(options, calc::kCamerasSetting.Option))
+    s.CameraCount = Number(calc::kCamerasSetting, *text);
   const std::string inUse = "cameras in use: 1 to " + std::to_string(s.CameraCount);
   if (const std::string *text = Find(options, "alarm"); text && !text->empty()) {
     for (std::string_view item : SplitList(*text)) {
@@ -151,11 +141,11 @@ void ReadCameras(const TOptionTexts &options, calc::TRecordSettings &s) {
              std::to_string(items.size()) + " modes for " + std::to_string(s.CameraCount) +
                  (s.CameraCount == 1 ? " camera" : " cameras") + " in use");
     for (std::size_t i = 0; i < items.size(); ++i) {
-      const std::optional<int> mode = plan::FindListText(plan::kAlarmModeTexts, items[i]);
+      const std::optional<int> mode = FindChoice(calc::kModesSetting, items[i]);
       if (!mode)
         Reject("modes", *text,
                "mode '" + std::string(items[i]) + "' of camera " + std::to_string(i + 1) + ": " +
-                   Choices(plan::kAlarmModeTexts));
+                   Choices(calc::kModesSetting.Choices()));
       s.Cameras[i].Mode = static_cast<calc::TAlarmRecordMode>(*mode);
     }
   }
@@ -179,7 +169,7 @@ void ReadTarget(const TOptionTexts &options, TRequest &request) {
   } else {
     s.Target = calc::ctHddSize;
     request.TypedText = *days;
-    s.Hours = hours ? Number("hours", *hours, 0, 23) : 0;
+    s.Hours = hours ? Number(calc::kHoursSetting, *hours) : calc::kHoursSetting.Default;
   }
 }
 
@@ -211,12 +201,12 @@ TRequest ReadRequest(const TOptionTexts &options) {
   }
   TRequest request;
   calc::TRecordSettings &s = request.Settings;
-  ReadFirmware(options, s);
-  ReadList(options, "standard", plan::kTvStandardTexts, s.TvStandard);
+  ReadList(options, calc::kFirmwareSetting, s.Version);
+  ReadList(options, calc::kStandardSetting, s.TvStandard);
   ReadAudio(options, s);
   ReadRates(options, s);
-  ReadList(options, "normal-quality", plan::kQualityTexts, s.NormalRecordQuality);
-  ReadList(options, "alarm-quality", plan::kQualityTexts, s.AlarmRecordQuality);
+  ReadList(options, calc::kNormalQualitySetting, s.NormalRecordQuality);
+  ReadList(options, calc::kAlarmQualitySetting, s.AlarmRecordQuality);
   ReadCameras(options, s);
   ReadTarget(options, request);
   if (const std::string *text = Find(options, "separator")) {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "calc/number_text.h"
+#include "plan/render.h"
 #include "plan/setting_texts.h"
 
 namespace plan {
@@ -77,5 +78,11 @@ TPlan MakePlan(const calc::TRecordSettings &settings, const calc::TCalculation &
   }
   return plan;
 }
+
+TDocumentInfo DocumentInfo(const TPlan &plan) {
+  return {"Storage plan " + plan.Date, ProgramLine(plan)};
+}
+
+std::string DocumentCreator() { return std::string(kProgramName) + " V" + kProgramVersion; }
 
 } // namespace plan

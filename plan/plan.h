@@ -58,6 +58,17 @@ std::string QuestionText(const calc::TRecordSettings &settings,
 // "0 Day(s) 3.3 Hr(s) [+/- 0.2 Hr(s)]", "72 GB(s) [+/- 3.6 GB(s)]".
 std::string AnswerText(calc::TCalcTarget target, const calc::TStorageResult &storage);
 
+// What a document of the plan (the saved PDF, the printed page) carries as
+// its title and as the program that made it.
+struct TDocumentInfo {
+  std::string Title;   // "Storage plan 2026-12-18"
+  std::string Creator; // "TAMSA Record Calculator V1.03", as the page's program line
+};
+TDocumentInfo DocumentInfo(const TPlan &plan);
+// The program that made a document, as its title shows it: "TAMSA Record
+// Calculator V1.03"; the plan's and the comparison's documents alike.
+std::string DocumentCreator();
+
 // The plan of one calculation: `settings` as Calculate read them and the
 // calculation made from them with the same decimal separator.
 TPlan MakePlan(const calc::TRecordSettings &settings, const calc::TCalculation &calculation,

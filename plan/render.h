@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/setting_table.h"
 #include "plan/plan.h"
 
 namespace plan {
@@ -15,8 +16,8 @@ std::string ProgramLine(const TPlan &plan);
 
 // The camera table's headings, as above the window's camera rows, and one
 // camera's cells under them: "CAM<n>", its mode, "Yes" or "No", its IPS.
-inline constexpr std::array<std::string_view, 4> kCameraHeadings{"CAM NO.", "Alarm Record Mode",
-                                                                 "Alarm Active", "IPS"};
+inline constexpr std::array<std::string_view, 4> kCameraHeadings{
+    "CAM NO.", calc::kModesSetting.Caption, calc::kAlarmSetting.Caption, "IPS"};
 std::array<std::string, 4> CameraCells(const TPlanCamera &camera);
 
 // Aligned plain text, one line each, ending in a line break: the header

@@ -27,4 +27,14 @@ std::optional<int> FindListText(std::span<const std::string_view> texts, std::st
   return std::nullopt;
 }
 
+std::string ChoiceText(std::span<const std::string_view> texts) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0)
+      out += i + 1 == texts.size() ? " or " : ", ";
+    out += texts[i];
+  }
+  return out;
+}
+
 } // namespace plan

@@ -1,26 +1,25 @@
 #pragma once
-// The texts of the window's lists, in list order (the enumerations' ordinals
-// are the positions), and the command line's reading of them.
+// The texts of the window's lists as a plan writes them, from the table of
+// the settings (calc/setting_table.h), and the command line's reading of
+// them.
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "calc/setting_table.h"
 
 namespace plan {
 
-inline constexpr std::array<std::string_view, 2> kFirmwareTexts{"1.44A", "1.53A & Up"};
-inline constexpr std::array<std::string_view, 2> kTvStandardTexts{"NTSC", "PAL"};
-inline constexpr std::array<std::string_view, 2> kAudioModeTexts{"Stereo", "Mono"};
-inline constexpr std::array<std::string_view, 3> kSamplingRateTexts{"8K", "22K", "44K"};
-inline constexpr std::array<std::string_view, 4> kQualityTexts{"Best", "High", "Standard", "Basic"};
-inline constexpr std::array<std::string_view, 4> kAlarmModeTexts{"NORMAL", "DOUBLE", "INTERLEAVED",
-                                                                 "EXCLUSIVE"};
-
-// What a plan writes where a list has no selection (an ordinal outside the
-// list, or a record rate of 0).
-inline constexpr std::string_view kNoSelectionText = "none";
+using calc::kAlarmModeTexts;
+using calc::kAudioModeTexts;
+using calc::kFirmwareTexts;
+using calc::kNoSelectionText;
+using calc::kQualityTexts;
+using calc::kSamplingRateTexts;
+using calc::kTvStandardTexts;
 
 // The entry at the ordinal, or kNoSelectionText outside the list.
 std::string_view ListText(std::span<const std::string_view> texts, int ordinal);
@@ -28,5 +27,8 @@ std::string_view ListText(std::span<const std::string_view> texts, int ordinal);
 // The position of the entry that equals the text, ignoring the case of ASCII
 // letters; nothing when no entry does.
 std::optional<int> FindListText(std::span<const std::string_view> texts, std::string_view text);
+
+// The texts as a person lists them: "A, B or C".
+std::string ChoiceText(std::span<const std::string_view> texts);
 
 } // namespace plan

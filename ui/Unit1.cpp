@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QShowEvent>
 #include <QStringList>
 
+#include "calc/setting_table.h"
 #include "ui/Unit2.h"
 #include "ui/drop_down_list.h"
 #include "ui/field_events.h"
@@ -35,8 +37,15 @@ constexpr int kRowPitch = 25;
 constexpr int kRowFontPixels = 12;
 constexpr int kRowHeight = 21;
 constexpr int kAlarmBoxHeight = 17;
-const QStringList kAlarmRecordModes{"NORMAL", "DOUBLE", "INTERLEAVED", "EXCLUSIVE"};
-constexpr int kPresetMode = 2; // INTERLEAVED
+
+// The alarm record modes, and the one every row starts with.
+QStringList AlarmRecordModes() {
+  QStringList modes;
+  for (std::string_view mode : calc::kModesSetting.Texts)
+    modes << QString::fromUtf8(mode.data(), static_cast<qsizetype>(mode.size()));
+  return modes;
+}
+constexpr int kPresetMode = calc::kModesSetting.Default;
 
 } // namespace
 
@@ -97,7 +106,7 @@ void TCalculator::MakeCameraRows(int count) {
     auto *modeBox = new DropDownList(rowFont, APanel);
     modeBox->setObjectName("CamModeBox" + number);
     modeBox->setAccessibleName(camera + " alarm record mode");
-    modeBox->addItems(kAlarmRecordModes);
+    modeBox->addItems(AlarmRecordModes());
     modeBox->setCurrentIndex(kPresetMode);
     modeBox->setGeometry(85, 131 + y, 120, kRowHeight);
     modeBox->hide();

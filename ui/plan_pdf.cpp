@@ -60,8 +60,9 @@ void WritePagePdf(const QString &path, const TPdfPage &page) {
 }
 
 void WritePlanPdf(const QString &path, const plan::TPlan &plan) {
-  WritePagePdf(path, {QStringLiteral("Storage plan ") + QString::fromStdString(plan.Date),
-                      QString::fromStdString(plan.Program + " " + plan.Version),
+  const plan::TDocumentInfo document = plan::DocumentInfo(plan);
+  WritePagePdf(path, {QString::fromStdString(document.Title),
+                      QString::fromStdString(document.Creator),
                       QStringLiteral("the plan"), [&plan](QPainter &painter, const QRectF &area) {
                         PaintPlanPage(painter, area, plan);
                       }});

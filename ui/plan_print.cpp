@@ -38,8 +38,9 @@ void PaintPlan(QPainter &painter, const QRectF &area, const void *plan) {
 
 void PrintPlan(QWidget *parent, const plan::TPlan &plan) {
   TPrintJob job;
-  job.DocumentName = QStringLiteral("Storage plan ") + QString::fromStdString(plan.Date);
-  job.Creator = QString::fromStdString(plan.Program + " V" + plan.Version);
+  const plan::TDocumentInfo document = plan::DocumentInfo(plan);
+  job.DocumentName = QString::fromStdString(document.Title);
+  job.Creator = QString::fromStdString(document.Creator);
   job.Paper = UserPaper();
   job.Paint = PaintPlan;
   job.Context = &plan;

@@ -68,6 +68,14 @@ TEST(MakePlan, RecordTimeOfTheStartingState) {
   }
 }
 
+// The saved PDF and the printed page carry the same title and creator; the
+// creator is the program line of the page and the window's title.
+TEST(MakePlan, DocumentTitleAndCreator) {
+  const plan::TDocumentInfo document = plan::DocumentInfo(PlanOf({}));
+  EXPECT_EQ(document.Title, "Storage plan 2026-12-17");
+  EXPECT_EQ(document.Creator, "TAMSA Record Calculator V1.03");
+}
+
 TEST(MakePlan, DiskSizeForOneDay) {
   // 840 kB/s x 86 400 s = 72.576 GB; margin 3.6288 GB.
   const plan::TPlan p = PlanOf(DiskSize(1));

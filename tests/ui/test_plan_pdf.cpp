@@ -137,6 +137,14 @@ private slots:
     const QString info = RunTool("pdfinfo", {path});
     QVERIFY2(info.contains(QRegularExpression("^Pages: +1$", QRegularExpression::MultilineOption)),
              qPrintable(info));
+    // The title and the creator a printed page carries too.
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    QVERIFY2(info.contains(QRegularExpression("^Title: +Storage plan " + today + "$",
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("^Creator: +TAMSA Record Calculator V1\\.03$",
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
     // Under the C locale the user's paper is A4: 595 x 842 points.
     QVERIFY2(info.contains("595 x 842 pts (A4)") || info.contains("595.276 x 841.89 pts (A4)"),
              qPrintable(info));

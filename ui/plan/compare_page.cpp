@@ -131,7 +131,7 @@ void SaveComparisonAsPdf(QWidget *parent, const plan::TComparison &comparison) {
   if (!path)
     return;
   WritePagePdf(*path, {QStringLiteral("Comparison of record rates and qualities ") + Today(),
-                       QStringLiteral("%1 %2").arg(plan::kProgramName, plan::kProgramVersion),
+                       QString::fromStdString(plan::DocumentCreator()),
                        QStringLiteral("the comparison"),
                        [&comparison](QPainter &painter, const QRectF &area) {
                          PaintComparePage(painter, area, comparison);
@@ -141,7 +141,7 @@ void SaveComparisonAsPdf(QWidget *parent, const plan::TComparison &comparison) {
 void PrintComparison(QWidget *parent, const plan::TComparison &comparison) {
   TPrintJob job;
   job.DocumentName = QStringLiteral("Comparison of record rates and qualities ") + Today();
-  job.Creator = QStringLiteral("%1 V%2").arg(plan::kProgramName, plan::kProgramVersion);
+  job.Creator = QString::fromStdString(plan::DocumentCreator());
   job.Paper = UserPaper();
   job.Paint = PaintPage;
   job.Context = &comparison;
