@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "cli/output_writer.h"
 #include "cli/request.h"
@@ -28,6 +29,22 @@ public:
   virtual ~TBatchInput() = default;
   // The next byte; nothing at the end. Throws TBatchReadError.
   virtual std::optional<char> Next() = 0;
+};
+
+// A batch held in memory.
+class TTextInput : public TBatchInput {
+public:
+  explicit TTextInput(std::string_view text) : rest_(text) {}
+  std::optional<char> Next() override {
+    if (rest_.empty())
+      return std::nullopt;
+    const char c = rest_.front();
+    rest_.remove_prefix(1);
+    return c;
+  }
+
+private:
+  std::string_view rest_;
 };
 
 // The batch could not be read; what() is the system's reason.

@@ -61,7 +61,7 @@ TEST(RenderText, AlignedColumnsWithAndWithoutHeader) {
 // one column, "€" three. Each line of a table starts its second column at
 // the same character.
 TEST(RenderText, ColumnsAlignByCharactersBeyondAscii) {
-  plan::TPlan p = HandMadePlan(calc::ctDiskSize);
+  plan::TPlan p = HandMadePlan(calc::ctRecordTime);
   p.Settings = {{"Rate \xD9\xAB", "1"}, {"Cost \xE2\x82\xAC\xE2\x82\xAC", "2"}, {"Plain", "3"}};
   p.Cameras = {{1, "N\xD9\xAB"
                    "RMAL",
