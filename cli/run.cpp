@@ -13,7 +13,6 @@
 #include "cli/answer.h"
 #if RC_CLI_BATCH
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli/batch.h"
@@ -149,16 +148,11 @@ private:
 // A file, read in blocks; its errors in the system's words.
 class TFileInput : public TBatchInput {
 public:
-  // Throws TBatchReadError when the file cannot be opened or is a folder.
+  // Throws TBatchReadError when the file cannot be opened. (A folder opens,
+  // and its first read fails with EISDIR.)
   explicit TFileInput(const std::string &name) : fd_(::open(name.c_str(), O_RDONLY)) {
     if (fd_ < 0)
       throw TBatchReadError(std::strerror(errno));
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode)) {
-      const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
-      ::close(fd_);
-      throw TBatchReadError(std::strerror(error));
-    }
   }
   ~TFileInput() override { ::close(fd_); }
   TFileInput(const TFileInput &) = delete;
