@@ -18,8 +18,9 @@ constexpr TCodePointRange kRefused[] = {
 bool IsRefused(char32_t c) {
   if (c == '+' || c == '-' || c == 'e' || c == 'E')
     return true;
-  const auto *after = std::upper_bound(std::begin(kRefused), std::end(kRefused), c,
-                                       [](char32_t v, const TCodePointRange &r) { return v < r.First; });
+  const auto *after =
+      std::upper_bound(std::begin(kRefused), std::end(kRefused), c,
+                       [](char32_t v, const TCodePointRange &r) { return v < r.First; });
   return after != std::begin(kRefused) && c <= std::prev(after)->Last;
 }
 

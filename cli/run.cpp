@@ -66,8 +66,8 @@ void CheckOptionNames(const std::vector<std::string> &args) {
     if (!arg.starts_with("--") || arg == "--")
       continue;
     const std::size_t equals = arg.find('=');
-    const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos
-                                                                       : equals - 2);
+    const std::string name =
+        arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
     if (!IsOption(name))
       continue;
     if ((name == "help" || name == "version") && equals != std::string::npos)

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       return 0;
     });
   } catch (const cli::UsageError &) {
-    fuzz::Require(out.empty(), [&] { return "a header error after rows: " + fuzz::Printable(out); });
+    fuzz::Require(out.empty(),
+                  [&] { return "a header error after rows: " + fuzz::Printable(out); });
     return 0; // the header: nothing was written
   }
   const bool anyError = fuzz::CheckBatchOutput(out);

@@ -129,35 +129,35 @@ TEST(CliBatch, EveryOptionIsAColumn) {
   // 1.44A is 24 kB, stereo at 8K adds 16 kB/s: 1216 kB/s. 100 GB last
   // 82 236.8 s = 22.84 h, margin 5 % (1.44A) 1.14 h; written with ",".
   EXPECT_EQ(Plain(lines[0]),
-            (nlohmann::json{{"line", 2},
-                            {"days", "0"},
-                            {"hours", "22,8"},
-                            {"margin_hours", "1,1"},
-                            {"cameras",
-                             {camera(1, "EXCLUSIVE", true, "16,67"),
-                              camera(2, "EXCLUSIVE", true, "16,67"),
-                              camera(3, "EXCLUSIVE", true, "16,67"),
-                              camera(4, "DOUBLE", false, "0")}}}));
+            (nlohmann::json{
+                {"line", 2},
+                {"days", "0"},
+                {"hours", "22,8"},
+                {"margin_hours", "1,1"},
+                {"cameras",
+                 {camera(1, "EXCLUSIVE", true, "16,67"), camera(2, "EXCLUSIVE", true, "16,67"),
+                  camera(3, "EXCLUSIVE", true, "16,67"), camera(4, "DOUBLE", false, "0")}}}));
   // No alarm: the normal 20 IPS over five cameras, 4 each; a Basic image on
   // 1.53A is 11 kB, mono at 44K adds 44: 264 kB/s. 1.5 days and 6 hours
   // are 42 h: 39.9168 GB, margin 20 % (Basic alarm quality on 1.53A) 7.98.
-  EXPECT_EQ(Plain(lines[1]), (nlohmann::json{{"line", 3},
-                                             {"disk_gb", "39"},
-                                             {"margin_gb", "8"},
-                                             {"cameras",
-                                              {camera(1, "INTERLEAVED", false, "4"),
-                                               camera(2, "INTERLEAVED", false, "4"),
-                                               camera(3, "INTERLEAVED", false, "4"),
-                                               camera(4, "INTERLEAVED", false, "4"),
-                                               camera(5, "INTERLEAVED", false, "4")}}}));
+  EXPECT_EQ(
+      Plain(lines[1]),
+      (nlohmann::json{{"line", 3},
+                      {"disk_gb", "39"},
+                      {"margin_gb", "8"},
+                      {"cameras",
+                       {camera(1, "INTERLEAVED", false, "4"), camera(2, "INTERLEAVED", false, "4"),
+                        camera(3, "INTERLEAVED", false, "4"), camera(4, "INTERLEAVED", false, "4"),
+                        camera(5, "INTERLEAVED", false, "4")}}}));
   // One DOUBLE alarm: the alarm rate 12 as it is, two shares and one: 8 and
   // 4. 12 x 28 kB = 336 kB/s for a day: 29.0304 GB, margin 1.45.
-  EXPECT_EQ(Plain(lines[2]),
-            (nlohmann::json{{"line", 4},
-                            {"disk_gb", "29"},
-                            {"margin_gb", "1.5"},
-                            {"cameras",
-                             {camera(1, "DOUBLE", true, "8"), camera(2, "INTERLEAVED", false, "4")}}}));
+  EXPECT_EQ(
+      Plain(lines[2]),
+      (nlohmann::json{
+          {"line", 4},
+          {"disk_gb", "29"},
+          {"margin_gb", "1.5"},
+          {"cameras", {camera(1, "DOUBLE", true, "8"), camera(2, "INTERLEAVED", false, "4")}}}));
 }
 
 TEST(CliBatch, HeaderErrorsAreUsageErrors) {
@@ -248,9 +248,9 @@ TEST(CliBatch, AnEmptyHoursCellTakesTheCommandLinesHoursForDays) {
 
 TEST(CliBatch, ValuesBesideTheBatchAreCheckedBeforeAnyRow) {
   const std::vector<std::string> wrong[] = {
-      {"--cameras=99"},   {"--standard=SECAM"}, {"--hours=24"},     {"--separator=5"},
-      {"--alarm=17"},     {"--modes=FAST"},     {"--normal-rate=61"}, {"--alarm-rate=0"},
-      {"--audio=loud"},   {"--firmware=2.0"},   {"--sampling=48K"},  {"--alarm-quality=Good"},
+      {"--cameras=99"}, {"--standard=SECAM"}, {"--hours=24"},       {"--separator=5"},
+      {"--alarm=17"},   {"--modes=FAST"},     {"--normal-rate=61"}, {"--alarm-rate=0"},
+      {"--audio=loud"}, {"--firmware=2.0"},   {"--sampling=48K"},   {"--alarm-quality=Good"},
   };
   for (const std::vector<std::string> &args : wrong) {
     SCOPED_TRACE(args[0]);
@@ -265,8 +265,8 @@ TEST(CliBatch, ValuesBesideTheBatchAreCheckedBeforeAnyRow) {
   }
   // What needs the row stays with the row: 55 IPS is a rate for NTSC rows,
   // not for PAL ones; camera 3 is in use in a row of 4 cameras only.
-  const cli::TRunResult rate =
-      RunCli({"--batch=-", "--normal-rate=55", "--alarm=3"}, "standard,cameras,days\nPAL,4,1\nNTSC,4,1\nNTSC,2,1\n");
+  const cli::TRunResult rate = RunCli({"--batch=-", "--normal-rate=55", "--alarm=3"},
+                                      "standard,cameras,days\nPAL,4,1\nNTSC,4,1\nNTSC,2,1\n");
   EXPECT_EQ(rate.Status, 1);
   const std::vector<nlohmann::ordered_json> lines = Lines(rate.Out);
   ASSERT_EQ(lines.size(), 3u) << rate.Out;
@@ -276,8 +276,7 @@ TEST(CliBatch, ValuesBesideTheBatchAreCheckedBeforeAnyRow) {
 }
 
 TEST(CliBatch, ARowThatIsNotCsvSaysWhyInWords) {
-  const cli::TRunResult r =
-      RunCli({"--batch=-"}, "disk\n\"1\"0\n10\n1\"0\n20\n\"30\n");
+  const cli::TRunResult r = RunCli({"--batch=-"}, "disk\n\"1\"0\n10\n1\"0\n20\n\"30\n");
   EXPECT_EQ(r.Status, 1);
   const std::vector<nlohmann::ordered_json> lines = Lines(r.Out);
   ASSERT_EQ(lines.size(), 5u) << r.Out;
@@ -288,8 +287,9 @@ TEST(CliBatch, ARowThatIsNotCsvSaysWhyInWords) {
   EXPECT_EQ(lines[1]["hours"], "3.3");
   EXPECT_EQ(Plain(lines[2]), (nlohmann::json{{"line", 4}, {"error", inside}}));
   EXPECT_EQ(lines[3]["line"], 5);
-  EXPECT_EQ(Plain(lines[4]),
-            (nlohmann::json{{"line", 6}, {"error", "the row is not CSV: a quoted cell is not closed"}}));
+  EXPECT_EQ(
+      Plain(lines[4]),
+      (nlohmann::json{{"line", 6}, {"error", "the row is not CSV: a quoted cell is not closed"}}));
 }
 
 // A row may take 64 KiB with its line ends; a longer one is its own error,
@@ -305,7 +305,8 @@ TEST(CliBatch, ARowOverTheSizeLimitIsThatRowsError) {
   std::string open = "\"10\n";
   for (int i = 0; i < 2000; ++i)
     open += std::string(39, 'x') + "\n";
-  const std::string csv = "disk\n" + fits + "\n" + std::string(100000, '1') + "\n20\n" + open + "30\n";
+  const std::string csv =
+      "disk\n" + fits + "\n" + std::string(100000, '1') + "\n20\n" + open + "30\n";
   const cli::TRunResult r = RunCli({"--batch=-"}, csv);
   EXPECT_EQ(r.Status, 1);
   const std::vector<nlohmann::ordered_json> lines = Lines(r.Out);
@@ -363,12 +364,12 @@ TEST(CliBatch, AWriteErrorStopsTheBatch) {
     SCOPED_TRACE(error);
     std::istringstream in("days\n1\n2\n3\n");
     int written = 0;
-    const cli::TRunResult r = cli::Run({"--batch=-"}, in, '.', [&](std::string_view) {
-      return ++written == 2 ? error : 0;
-    });
+    const cli::TRunResult r = cli::Run(
+        {"--batch=-"}, in, '.', [&](std::string_view) { return ++written == 2 ? error : 0; });
     EXPECT_EQ(written, 2);
     EXPECT_EQ(r.Status, 3);
-    EXPECT_EQ(r.Err, error == EPIPE ? "" : "record-calculator: write error: No space left on device\n");
+    EXPECT_EQ(r.Err,
+              error == EPIPE ? "" : "record-calculator: write error: No space left on device\n");
   }
 }
 

@@ -263,8 +263,10 @@ private:
 TEST(CliProcess, ABatchAnswersEachRowAsItComes) {
   Child child({"--batch=-"});
   child.Write("days\n1\n");
-  EXPECT_EQ(child.ReadLine(), R"({"line":2,"disk_gb":"72","margin_gb":"3.6","cameras":[{"camera":1,"mode":"INTERLEAVED","alarm":false,"ips":"30"}]})"
-                              "\n");
+  EXPECT_EQ(
+      child.ReadLine(),
+      R"({"line":2,"disk_gb":"72","margin_gb":"3.6","cameras":[{"camera":1,"mode":"INTERLEAVED","alarm":false,"ips":"30"}]})"
+      "\n");
   child.Write("2\n");
   EXPECT_NE(child.ReadLine().find(R"({"line":3,"disk_gb":"145")"), std::string::npos);
   child.CloseInput();
@@ -285,9 +287,8 @@ TEST(CliProcess, AClosedPipeEndsTheRunQuietly) {
   child.CloseInput();
   EXPECT_EQ(child.Wait(), 3);
   // Through a shell's pipe, standard error kept.
-  const std::string line = "{ echo days; seq 1 20000; } | env LC_ALL=C " +
-                           Quoted(RC_CLI_PROGRAM) + " --batch=- 2>" + Quoted(err.string()) +
-                           " | head -n 1 >/dev/null";
+  const std::string line = "{ echo days; seq 1 20000; } | env LC_ALL=C " + Quoted(RC_CLI_PROGRAM) +
+                           " --batch=- 2>" + Quoted(err.string()) + " | head -n 1 >/dev/null";
   EXPECT_EQ(std::system(line.c_str()), 0);
   EXPECT_EQ(ReadFile(err), "");
   std::filesystem::remove(err);
@@ -322,9 +323,10 @@ TEST(CliProcess, RowsWrittenStayWholeWhenTheRunIsStopped) {
 // freed memory on purpose, is made small for the two runs.)
 TEST(CliProcess, ALongBatchRunsInTheMemoryOfAShortOne) {
   const auto peakKilobytes = [](int rows) {
-    const std::string line = "{ echo days; seq 1 " + std::to_string(rows) +
-                             "; } | env LC_ALL=C ASAN_OPTIONS=\"${ASAN_OPTIONS}:quarantine_size_mb=1\" " +
-                             Quoted(RC_CLI_PROGRAM) + " --batch=- >/dev/null";
+    const std::string line =
+        "{ echo days; seq 1 " + std::to_string(rows) +
+        "; } | env LC_ALL=C ASAN_OPTIONS=\"${ASAN_OPTIONS}:quarantine_size_mb=1\" " +
+        Quoted(RC_CLI_PROGRAM) + " --batch=- >/dev/null";
     // Each run in a child of its own, whose children's peak is the program's.
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -348,7 +350,8 @@ TEST(CliProcess, ALongBatchRunsInTheMemoryOfAShortOne) {
   const long longRun = peakKilobytes(200000);
   ASSERT_GT(shortRun, 0);
   ASSERT_GT(longRun, 0);
-  EXPECT_LT(longRun, shortRun + 8 * 1024) << "short " << shortRun << " kB, long " << longRun << " kB";
+  EXPECT_LT(longRun, shortRun + 8 * 1024)
+      << "short " << shortRun << " kB, long " << longRun << " kB";
 }
 
 TEST(CliProcess, TextFormatTakesACompiledLocalesSeparator) {

@@ -188,7 +188,7 @@ TEST(CliRun, UsageErrorsNameTheOptionAndTheValue) {
 
 TEST(CliRun, AnOptionGivenTwiceIsOneMessageWhateverItsForm) {
   const Args cases[] = {
-      {"--disk=1", "--disk=2"},   {"--disk=", "--disk=2"},   {"--disk=1", "--disk="},
+      {"--disk=1", "--disk=2"},    {"--disk=", "--disk=2"},     {"--disk=1", "--disk="},
       {"--disk", "1", "--disk=2"}, {"--disk=1", "--disk", "2"}, {"--disk=", "--disk", "2"},
       {"--disk=", "--disk="},
   };

@@ -63,10 +63,12 @@ TEST(RenderText, AlignedColumnsWithAndWithoutHeader) {
 TEST(RenderText, ColumnsAlignByCharactersBeyondAscii) {
   plan::TPlan p = HandMadePlan(calc::ctRecordTime);
   p.Settings = {{"Rate \xD9\xAB", "1"}, {"Cost \xE2\x82\xAC\xE2\x82\xAC", "2"}, {"Plain", "3"}};
-  p.Cameras = {{1, "N\xD9\xAB"
-                   "RMAL",
-                true, "7\xD9\xAB"
-                      "5",
+  p.Cameras = {{1,
+                "N\xD9\xAB"
+                "RMAL",
+                true,
+                "7\xD9\xAB"
+                "5",
                 7.5},
                {16, "INTERLEAVED", false, "1", 1}};
   const std::string text = plan::RenderText(p, plan::TextHeader::Omit);
