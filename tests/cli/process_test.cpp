@@ -319,8 +319,8 @@ TEST(CliProcess, RowsWrittenStayWholeWhenTheRunIsStopped) {
 }
 
 // A long batch runs in the memory of a short one: 200 000 rows make 24 MB
-// of output, none of it kept. (AddressSanitizer's quarantine, which keeps
-// freed memory on purpose, is made small for the two runs.)
+// of output, none of it kept. 16 MiB more are allowed for AddressSanitizer's
+// allocator, whose quarantine (freed memory kept on purpose) is made small.
 TEST(CliProcess, ALongBatchRunsInTheMemoryOfAShortOne) {
   const auto peakKilobytes = [](int rows) {
     const std::string line =
@@ -350,7 +350,7 @@ TEST(CliProcess, ALongBatchRunsInTheMemoryOfAShortOne) {
   const long longRun = peakKilobytes(200000);
   ASSERT_GT(shortRun, 0);
   ASSERT_GT(longRun, 0);
-  EXPECT_LT(longRun, shortRun + 8 * 1024)
+  EXPECT_LT(longRun, shortRun + 16 * 1024)
       << "short " << shortRun << " kB, long " << longRun << " kB";
 }
 
