@@ -1,7 +1,8 @@
 // A batch of 10 000 plans through the command line's batch path (CSV read,
 // options checked, calculation, plan, JSON line written) against one
 // calc::Calculate of the same kind of settings: what reading and writing
-// cost beside the calculation. Report time per plan with
+// cost beside the calculation. Each row's line goes to the writer as it is
+// made, and nothing of it is kept. Report time per plan with
 // --benchmark_counters_tabular=true (items_per_second is plans per second).
 
 #include <benchmark/benchmark.h>
@@ -36,9 +37,14 @@ void BM_BatchOf10000Plans(benchmark::State &state) {
   calc::EnsureFloatEnvironment();
   const std::string csv = BatchCsv();
   for (auto _ : state) {
-    cli::TBatchResult result = cli::RunBatch(csv, {});
-    benchmark::DoNotOptimize(result.Out.data());
-    if (result.AnyRowFailed)
+    cli::TTextInput input(csv);
+    std::size_t written = 0;
+    const cli::TBatchEnd end = cli::RunBatch(input, {}, [&written](std::string_view line) {
+      written += line.size();
+      return 0;
+    });
+    benchmark::DoNotOptimize(written);
+    if (end.AnyRowFailed)
       state.SkipWithError("a row failed");
   }
   state.SetItemsProcessed(state.iterations() * kPlans);

@@ -1,8 +1,46 @@
 #include "calc/decimal_separator.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace calc {
+namespace {
+
+struct TCodePointRange {
+  char32_t First, Last;
+};
+
+// Sorted, not overlapping.
+constexpr TCodePointRange kRefused[] = {
+#include "calc/refused_separators.inc"
+};
+
+bool IsRefused(char32_t c) {
+  if (c == '+' || c == '-' || c == 'e' || c == 'E')
+    return true;
+  const auto *after =
+      std::upper_bound(std::begin(kRefused), std::end(kRefused), c,
+                       [](char32_t v, const TCodePointRange &r) { return v < r.First; });
+  return after != std::begin(kRefused) && c <= std::prev(after)->Last;
+}
+
+// The code point of one character of valid UTF-8.
+char32_t CodePointOf(std::string_view utf8) {
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  char32_t c = utf8.size() == 1 ? lead : lead & (0xFFu >> (utf8.size() + 1));
+  for (std::size_t i = 1; i < utf8.size(); ++i)
+    c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
+  return c;
+}
+
+} // namespace
+
+std::optional<DecimalSeparator> DecimalSeparator::Accepted(std::string_view character) {
+  const std::optional<DecimalSeparator> separator = FromUtf8(character);
+  if (!separator || IsRefused(CodePointOf(character)))
+    return std::nullopt;
+  return separator;
+}
 
 std::optional<DecimalSeparator> DecimalSeparator::FromUtf8(std::string_view character) {
   if (character.empty())

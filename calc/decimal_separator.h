@@ -18,6 +18,15 @@ public:
   // one, none, or bytes that are not UTF-8.
   static std::optional<DecimalSeparator> FromUtf8(std::string_view character);
 
+  // The one character the UTF-8 text holds when numbers can be written and
+  // read with it unchanged: nothing for what FromUtf8 refuses, and for a
+  // character that is part of a number's text or hides it – a digit of any
+  // script, "+", "-", "e", "E", a blank or other white space, a control
+  // character, an invisible format mark (such as U+200E) or a combining
+  // mark. The command line's --separator and the window's regional settings
+  // both go by this rule; where it refuses, the window writes a full stop.
+  static std::optional<DecimalSeparator> Accepted(std::string_view character);
+
   constexpr std::string_view Utf8() const { return {bytes_, size_}; }
 
   friend constexpr bool operator==(const DecimalSeparator &a, const DecimalSeparator &b) {

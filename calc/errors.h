@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace calc {
 
@@ -28,6 +29,17 @@ class EConvertError : public Exception {
 public:
   using Exception::Exception;
 };
+
+// A negative disk size or number of days, quoted as the user typed it (or,
+// for a value that was not typed, as it is written).
+inline EConvertError NegativeDiskSizeError(std::string_view shown) {
+  return EConvertError("'" + std::string(shown) +
+                       "' is not a valid disk size: it must not be negative");
+}
+inline EConvertError NegativeDaysError(std::string_view shown) {
+  return EConvertError("'" + std::string(shown) +
+                       "' is not a valid number of days: it must not be negative");
+}
 
 class EMathError : public Exception {
 public:

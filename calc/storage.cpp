@@ -33,8 +33,7 @@ double MarginFactor(const TRecordSettings &settings) {
 TStorageResult ComputeRecordTime(const TRecordSettings &settings, const TRatePlan &plan,
                                  DecimalSeparator decimalSeparator) {
   if (settings.DiskSizeGB < 0) {
-    throw EConvertError("'" + FormatInteger(settings.DiskSizeGB) +
-                        "' is not a valid disk size: it must not be negative");
+    throw NegativeDiskSizeError(FormatInteger(settings.DiskSizeGB));
   }
   const Extended kilobytes =
       Extended(static_cast<std::uint32_t>(settings.DiskSizeGB)) * Extended(kKilobytesPerGigabyte);
@@ -63,8 +62,7 @@ TStorageResult ComputeRecordTime(const TRecordSettings &settings, const TRatePla
 TStorageResult ComputeDiskSize(const TRecordSettings &settings, const TRatePlan &plan,
                                DecimalSeparator decimalSeparator) {
   if (settings.Days < 0) {
-    throw EConvertError("'" + FormatGeneral(settings.Days, decimalSeparator) +
-                        "' is not a valid number of days: it must not be negative");
+    throw NegativeDaysError(FormatGeneral(settings.Days, decimalSeparator));
   }
   const Extended recordHours =
       Extended(settings.Days) * Extended(kHoursPerDay) + Extended(std::int32_t{settings.Hours});

@@ -10,11 +10,13 @@
 
 namespace calc {
 
-// Gigabytes: ParseInteger. Throws EConvertError.
+// Gigabytes: ParseInteger. Throws EConvertError, also for a negative value
+// (quoting the text).
 std::int32_t ReadDiskSize(std::string_view text);
 
 // Days: ParseFloat with the separator, stored as a double. Throws
-// EConvertError, or EOverflow when the value does not fit a double.
+// EConvertError (also for a negative value, quoting the text), or EOverflow
+// when the value does not fit a double.
 double ReadDays(std::string_view text, DecimalSeparator decimalSeparator);
 
 } // namespace calc

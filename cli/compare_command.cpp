@@ -13,7 +13,7 @@ std::int64_t NeedNumber(const TOptionTexts &need, std::string_view name, std::in
   const std::string &text = need.find(name)->second;
   std::int64_t value = 0;
   const bool digits = !text.empty() && text.size() <= 10 &&
-                      std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+                      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (digits)
     for (char c : text)
       value = value * 10 + (c - '0');
@@ -67,7 +67,7 @@ TRunResult RunCompare(const TOptionTexts &options, const TOptionTexts &need, boo
       request.Separator.value_or(json ? calc::DecimalSeparator('.') : userSeparator);
   const TAnswer answer = Answer(request, separator);
   if (!answer.Plan)
-    return {kExitCalculationError, "", answer.Error + "\n"};
+    return {kExitCalculationError, "", "record-calculator: " + answer.Error + "\n"};
   const plan::TComparison comparison =
       plan::Compare(ReadTypedText(request, separator), separator, wanted);
   return {kExitSuccess,

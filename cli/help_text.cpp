@@ -126,15 +126,19 @@ Comparison:
 
 Output:
       --format=FORMAT         text (default) or json
-      --separator=C           the decimal separator; by default the user's
-                                locale's for text and "." for json
+      --separator=C           the decimal separator: one character, not a
+                                digit, +, -, e, E, a blank, or a control,
+                                format or combining character; by default the
+                                locale's (LC_NUMERIC) for text, "." for json
 )"
 #if RC_CLI_BATCH
     R"(      --batch=FILE            read one request per row of a CSV file (- for
                                 standard input), whose header row names the
                                 options without dashes; an empty cell takes the
-                                setting of the command line; write one JSON
-                                object per row (JSON Lines)
+                                setting of the command line (an empty hours
+                                cell too, in a row that asks for days); write
+                                one JSON object per row (JSON Lines), each as
+                                soon as it is made; a row may take 64 KiB
 )"
 #else
     R"(      --batch=FILE            not in this build: it has no CSV reader
@@ -145,10 +149,12 @@ Output:
 
 Exit status:
  0  if OK,
- 1  if the calculation failed (the window's error message goes to standard
-    error) or any row of a batch failed,
+ 1  if the calculation failed ("record-calculator: " and the window's error
+    message go to standard error) or any row of a batch failed,
  2  if the command line was wrong (an unknown option, a value outside its list
-    or range).
+    or range, also one given beside --batch),
+ 3  if the batch file could not be read or the output not written (a closed
+    pipe, as under "| head", ends the run without a message).
 )";
 
 std::string MakeHelpText() {

@@ -11,12 +11,7 @@ int main(int argc, char **argv) {
   const calc::DecimalSeparator separator = cli::UserDecimalSeparator();
   const std::vector<std::string> args = cli::ProgramArguments(argc, argv);
   cli::WriteOutputAsIs();
-  const cli::TRunResult result = cli::Run(args, std::cin, separator);
+  const cli::TRunResult result = cli::Run(args, std::cin, separator, cli::WriteStandardOutput);
   std::fwrite(result.Err.data(), 1, result.Err.size(), stderr);
-  std::fwrite(result.Out.data(), 1, result.Out.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("record-calculator: write error\n", stderr);
-    return 1;
-  }
   return result.Status;
 }

@@ -13,6 +13,14 @@
 #include <shellapi.h>
 #endif
 
+#include <cerrno>
+#include <cstdio>
+
+#ifndef _WIN32
+#include <csignal>
+#include <unistd.h>
+#endif
+
 namespace cli {
 
 #ifdef _WIN32
@@ -44,13 +52,33 @@ void WriteOutputAsIs() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 
+int WriteStandardOutput(std::string_view lines) {
+  errno = 0;
+  if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size() ||
+      std::fflush(stdout) != 0)
+    return errno != 0 ? errno : EIO;
+  return 0;
+}
+
 #else
 
 std::vector<std::string> ProgramArguments(int argc, char **argv) {
   return {argv + (argc > 0 ? 1 : 0), argv + argc};
 }
 
-void WriteOutputAsIs() {}
+void WriteOutputAsIs() { std::signal(SIGPIPE, SIG_IGN); }
+
+int WriteStandardOutput(std::string_view lines) {
+  while (!lines.empty()) {
+    const ssize_t written = ::write(STDOUT_FILENO, lines.data(), lines.size());
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0)
+      return written < 0 ? errno : EIO;
+    lines.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
 
 #endif
 

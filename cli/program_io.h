@@ -7,6 +7,7 @@
 // put in binary mode, so that a script gets the same bytes as on Linux.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
@@ -14,8 +15,14 @@ namespace cli {
 // The arguments after the program's name.
 std::vector<std::string> ProgramArguments(int argc, char **argv);
 
-// Standard output and error take the bytes as they are written.
+// Standard output and error take the bytes as they are written. On Linux a
+// closed pipe is an error of the write (EPIPE), not a signal that ends the
+// program, so that the run ends in its own way.
 void WriteOutputAsIs();
+
+// Writes the lines to standard output at once, unbuffered (a cli::TWriteOutput):
+// 0, or the system's error number.
+int WriteStandardOutput(std::string_view lines);
 
 #ifdef _WIN32
 // The UTF-8 bytes of a text of the system's own UTF-16.

@@ -175,24 +175,6 @@ void ReadTarget(const TOptionTexts &options, TRequest &request) {
 
 } // namespace
 
-std::optional<calc::DecimalSeparator> SeparatorOf(std::string_view text) {
-  const std::optional<calc::DecimalSeparator> separator = calc::DecimalSeparator::FromUtf8(text);
-  if (!separator)
-    return std::nullopt;
-  // Decode the one character to ask whether it is printable and not blank.
-  const auto lead = static_cast<unsigned char>(text[0]);
-  char32_t c = text.size() == 1 ? lead : lead & (0xFFu >> (text.size() + 1));
-  for (std::size_t i = 1; i < text.size(); ++i)
-    c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3Fu);
-  const bool blank = c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) ||
-                     c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 ||
-                     c == 0xFEFF;
-  const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
-  if (blank || control)
-    return std::nullopt;
-  return separator;
-}
-
 TRequest ReadRequest(const TOptionTexts &options) {
   for (const auto &[name, value] : options) {
     if (std::find(kRequestOptions.begin(), kRequestOptions.end(), std::string_view(name)) ==
@@ -210,9 +192,11 @@ TRequest ReadRequest(const TOptionTexts &options) {
   ReadCameras(options, s);
   ReadTarget(options, request);
   if (const std::string *text = Find(options, "separator")) {
-    request.Separator = SeparatorOf(*text);
+    request.Separator = calc::DecimalSeparator::Accepted(*text);
     if (!request.Separator)
-      Reject("separator", *text, "expected one printable character that is not a blank");
+      Reject("separator", *text,
+             "expected one character that is not a digit, +, -, e, E, a blank, or a control, "
+             "format or combining character");
   }
   return request;
 }

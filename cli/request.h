@@ -46,8 +46,4 @@ TRequest ReadRequest(const TOptionTexts &options);
 // Calculate reads its field; throws the calculation's own errors.
 calc::TRecordSettings ReadTypedText(const TRequest &request, calc::DecimalSeparator separator);
 
-// The separator a text of one character names, by the window's rule: one
-// printable character that is not a blank. Nothing otherwise.
-std::optional<calc::DecimalSeparator> SeparatorOf(std::string_view text);
-
 } // namespace cli

@@ -16,7 +16,6 @@
 #endif
 
 #include "cli/program_io.h"
-#include "cli/request.h"
 
 namespace cli {
 namespace {
@@ -65,7 +64,7 @@ calc::DecimalSeparator UserDecimalSeparator() {
   wchar_t text[LOCALE_NAME_MAX_LENGTH] = {};
   if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, text, LOCALE_NAME_MAX_LENGTH) >
       0) {
-    if (const auto read = SeparatorOf(Utf8OfWide(text)))
+    if (const auto read = calc::DecimalSeparator::Accepted(Utf8OfWide(text)))
       separator = *read;
   }
   std::setlocale(LC_ALL, "C");
@@ -74,10 +73,16 @@ calc::DecimalSeparator UserDecimalSeparator() {
 
 #else
 
+// Only the two categories the separator needs are read, each on its own:
+// setlocale(LC_ALL, "") fails as a whole when any one category names a
+// locale that is not installed (LC_TIME=en_DK.UTF-8, say), and the separator
+// must not be lost for that. Without the encoding (LC_CTYPE) only an ASCII
+// separator can be read.
 calc::DecimalSeparator UserDecimalSeparator() {
   calc::DecimalSeparator separator('.');
-  if (std::setlocale(LC_ALL, "") != nullptr) {
-    if (const auto read = SeparatorOf(Utf8Of(nl_langinfo(RADIXCHAR))))
+  std::setlocale(LC_CTYPE, "");
+  if (std::setlocale(LC_NUMERIC, "") != nullptr) {
+    if (const auto read = calc::DecimalSeparator::Accepted(Utf8Of(nl_langinfo(RADIXCHAR))))
       separator = *read;
   }
   std::setlocale(LC_ALL, "C");

@@ -1,8 +1,8 @@
 #pragma once
 // The user's decimal separator without Qt: the locale's radix character
 // (LC_NUMERIC, from the environment; on Windows the regional settings'
-// decimal symbol), by the window's rule: one printable character that is not
-// a blank, else a full stop.
+// decimal symbol), by the window's rule (calc::DecimalSeparator::Accepted),
+// else a full stop.
 
 #include "calc/decimal_separator.h"
 

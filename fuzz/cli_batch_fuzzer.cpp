@@ -11,16 +11,23 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   fuzz::PrepareOnce();
   const std::string_view csv(reinterpret_cast<const char *>(data), size);
-  cli::TBatchResult result;
+  cli::TTextInput input(csv);
+  std::string out;
+  cli::TBatchEnd end;
   try {
-    result = cli::RunBatch(csv, {});
+    end = cli::RunBatch(input, {}, [&out](std::string_view line) {
+      out += line;
+      return 0;
+    });
   } catch (const cli::UsageError &) {
+    fuzz::Require(out.empty(),
+                  [&] { return "a header error after rows: " + fuzz::Printable(out); });
     return 0; // the header: nothing was written
   }
-  const bool anyError = fuzz::CheckBatchOutput(result.Out);
-  fuzz::Require(anyError == result.AnyRowFailed, [&] {
-    return "failure flag " + std::to_string(result.AnyRowFailed) + " for '" +
-           fuzz::Printable(result.Out) + "'";
+  const bool anyError = fuzz::CheckBatchOutput(out);
+  fuzz::Require(anyError == end.AnyRowFailed, [&] {
+    return "failure flag " + std::to_string(end.AnyRowFailed) + " for '" + fuzz::Printable(out) +
+           "'";
   });
   return 0;
 }

@@ -74,6 +74,63 @@ TEST(DecimalSeparatorTest, OneCharacterOfUtf8) {
   }
 }
 
+// A separator must not be a character a number's text is made of, nor one
+// that hides: with "5" one day would read as "72 GB(s) [+/- 356 GB(s)]".
+// The categories by the Unicode Character Database.
+TEST(DecimalSeparatorTest, AcceptedKeepsNumbersUnchanged) {
+  const struct {
+    const char *name;
+    std::string text;
+    bool accepted;
+  } cases[] = {
+      {"full stop", ".", true},
+      {"comma", ",", true},
+      {"Arabic decimal separator", "\u066B", true},
+      {"middle dot", "\u00B7", true},
+      {"apostrophe", "'", true},
+      {"letter x", "x", true},
+      {"beyond U+FFFF", "\U00010101", true},
+      {"ASCII digit 0", "0", false},
+      {"ASCII digit 5", "5", false},
+      {"ASCII digit 9", "9", false},
+      {"Arabic-Indic digit three", "\u0663", false},
+      {"Devanagari digit seven", "\u096D", false},
+      {"fullwidth digit one", "\uFF11", false},
+      {"mathematical bold digit (beyond U+FFFF)", "\U0001D7CE", false},
+      {"plus", "+", false},
+      {"minus", "-", false},
+      {"small e", "e", false},
+      {"capital E", "E", false},
+      {"space", " ", false},
+      {"no-break space", "\u00A0", false},
+      {"em space", "\u2003", false},
+      {"ideographic space", "\u3000", false},
+      {"line separator", "\u2028", false},
+      {"paragraph separator", "\u2029", false},
+      {"tab", "\t", false},
+      {"NUL", std::string(1, '\0'), false},
+      {"delete", "\x7F", false},
+      {"next line (C1)", "\u0085", false},
+      {"left-to-right mark", "\u200E", false},
+      {"zero width space", "\u200B", false},
+      {"byte order mark", "\uFEFF", false},
+      {"soft hyphen", "\u00AD", false},
+      {"combining acute accent", "\u0301", false},
+      {"Devanagari sign visarga (spacing mark)", "\u0903", false},
+      {"combining enclosing circle", "\u20DD", false},
+      {"two characters", ",,", false},
+      {"not UTF-8", "\xD9", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto separator = DecimalSeparator::Accepted(c.text);
+    ASSERT_EQ(separator.has_value(), c.accepted);
+    if (separator) {
+      EXPECT_EQ(separator->Utf8(), c.text);
+    }
+  }
+}
+
 TEST(DecimalSeparatorTest, FormatGeneralWritesTheLocalesSeparator) {
   const struct {
     double value;

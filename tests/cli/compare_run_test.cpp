@@ -50,10 +50,10 @@ TEST(CliCompare, TheSettingsAsGivenFailFirst) {
   const cli::TRunResult none = RunCli({"--compare", "--normal-rate=none", "--disk=10"});
   EXPECT_EQ(none.Status, 1);
   EXPECT_EQ(none.Out, "");
-  EXPECT_EQ(none.Err, "Floating point division by zero.\n");
+  EXPECT_EQ(none.Err, "record-calculator: Floating point division by zero.\n");
   const cli::TRunResult typed = RunCli({"--compare", "--disk=abc", "--need-days=1"});
   EXPECT_EQ(typed.Status, 1);
-  EXPECT_EQ(typed.Err, "'abc' is not a valid integer value.\n");
+  EXPECT_EQ(typed.Err, "record-calculator: 'abc' is not a valid integer value.\n");
 }
 
 // One camera, 1 day at High: r x 28 x 86400 / 1e6 = r x 2.4192 GB; 29 IPS

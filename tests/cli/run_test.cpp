@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <nlohmann/json.hpp>
 
 #include "cli/request.h"
@@ -91,7 +93,7 @@ TEST(CliRun, TextUsesTheUsersSeparatorJsonAFullStop) {
   // The days are read with the separator the output uses.
   const cli::TRunResult json = RunCli({"--days=1,5", "--format=json"}, "", ',');
   EXPECT_EQ(json.Status, 1);
-  EXPECT_EQ(json.Err, "'1,5' is not a valid floating point value.\n");
+  EXPECT_EQ(json.Err, "record-calculator: '1,5' is not a valid floating point value.\n");
   EXPECT_EQ(json.Out, "");
   EXPECT_EQ(JsonOf({"--days=1.5", "--format=json"})["margin_gb"], "5.4");
 }
@@ -102,23 +104,28 @@ TEST(CliRun, CalculationErrorsShowTheMessageBoxText) {
     const char *err;
   };
   const Case cases[] = {
-      {{"--disk=0b101"}, "'0b101' is not a valid integer value.\n"},
-      {{"--disk= 10 "}, "' 10 ' is not a valid integer value.\n"},
-      {{"--disk="}, "'' is not a valid integer value.\n"},
-      {{"--disk=-1"}, "'-1' is not a valid disk size: it must not be negative.\n"},
-      {{"--days=-1"}, "'-1' is not a valid number of days: it must not be negative.\n"},
-      {{"--days=1e999"}, "Floating point overflow.\n"},
-      {{"--days=abc", "--format=json"}, "'abc' is not a valid floating point value.\n"},
+      {{"--disk=0b101"}, "'0b101' is not a valid integer value."},
+      {{"--disk= 10 "}, "' 10 ' is not a valid integer value."},
+      {{"--disk="}, "'' is not a valid integer value."},
+      {{"--disk=-1"}, "'-1' is not a valid disk size: it must not be negative."},
+      // Quoted as typed: "$FFFFFFFF" reads as -1, "-1.50" as -1.5.
+      {{"--disk=$FFFFFFFF"}, "'$FFFFFFFF' is not a valid disk size: it must not be negative."},
+      {{"--days=-1"}, "'-1' is not a valid number of days: it must not be negative."},
+      {{"--days=-1.50"}, "'-1.50' is not a valid number of days: it must not be negative."},
+      {{"--days=1e999"}, "Floating point overflow."},
+      {{"--days=abc", "--format=json"}, "'abc' is not a valid floating point value."},
       // No normal rate, no alarm: nothing is recorded.
-      {{"--normal-rate=none", "--disk=10"}, "Floating point division by zero.\n"},
-      {{"--normal-rate=NONE", "--disk=0"}, "Invalid floating point operation.\n"},
+      {{"--normal-rate=none", "--disk=10"}, "Floating point division by zero."},
+      {{"--normal-rate=NONE", "--disk=0"}, "Invalid floating point operation."},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
     const cli::TRunResult r = RunCli(c.args);
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Out, "");
-    EXPECT_EQ(r.Err, c.err);
+    // The program's name as every GNU tool's message has it, then the
+    // message box's text unchanged.
+    EXPECT_EQ(r.Err, std::string("record-calculator: ") + c.err + "\n");
   }
 }
 
@@ -151,6 +158,17 @@ TEST(CliRun, UsageErrorsNameTheOptionAndTheValue) {
       {{"--hours=1", "--disk=1"}, {"--hours", "'1'"}},
       {{"--separator=ab", "--days=1"}, {"--separator", "'ab'"}},
       {{"--separator= ", "--days=1"}, {"--separator", "' '"}},
+      // Characters that would change the number: "5" would make one day's
+      // margin "356", "e" "5e4", "-" "3-6", U+200E "3\u200E6" look like 36.
+      {{"--separator=5", "--days=1"}, {"--separator", "'5'"}},
+      {{"--separator=\u0663", "--days=1"}, {"--separator", "'\u0663'"}},
+      {{"--separator=e", "--days=1"}, {"--separator", "'e'"}},
+      {{"--separator=E", "--days=1"}, {"--separator", "'E'"}},
+      {{"--separator=-", "--days=1"}, {"--separator", "'-'"}},
+      {{"--separator=+", "--days=1"}, {"--separator", "'+'"}},
+      {{"--separator=\u200E", "--days=1"}, {"--separator", "'\u200E'"}},
+      {{"--separator=\u0301", "--days=1"}, {"--separator", "'\u0301'"}},
+      {{"--separator=\t", "--days=1"}, {"--separator", "'\t'"}},
       {{"--format=xml", "--disk=1"}, {"--format", "'xml'"}},
       {{"--colour=red", "--disk=1"}, {"--colour=red"}},
       {{"--disk=1", "extra"}, {"extra"}},
@@ -165,6 +183,70 @@ TEST(CliRun, UsageErrorsNameTheOptionAndTheValue) {
     EXPECT_TRUE(r.Err.starts_with("record-calculator: ")) << r.Err;
     for (const std::string &part : c.named)
       EXPECT_NE(r.Err.find(part), std::string::npos) << part << " in " << r.Err;
+  }
+}
+
+TEST(CliRun, AnOptionGivenTwiceIsOneMessageWhateverItsForm) {
+  const Args cases[] = {
+      {"--disk=1", "--disk=2"},    {"--disk=", "--disk=2"},     {"--disk=1", "--disk="},
+      {"--disk", "1", "--disk=2"}, {"--disk=1", "--disk", "2"}, {"--disk=", "--disk", "2"},
+      {"--disk=", "--disk="},
+  };
+  for (const Args &args : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const cli::TRunResult r = RunCli(args);
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, "record-calculator: --disk is given more than once\n"
+                     "Try 'record-calculator --help' for more information.\n");
+  }
+  for (const Args &args : {Args{"--help", "--help"}, Args{"--format=json", "--format", "text"},
+                           Args{"--batch=-", "--batch="}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const cli::TRunResult r = RunCli(args);
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_NE(r.Err.find("is given more than once"), std::string::npos) << r.Err;
+  }
+}
+
+TEST(CliRun, HelpAndVersionTakeNoValue) {
+  for (const char *arg : {"--help=yes", "--help=", "--version=", "--version=1"}) {
+    SCOPED_TRACE(arg);
+    const cli::TRunResult r = RunCli({arg});
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(r.Out, "");
+    const std::string name = std::string(arg).substr(0, std::string(arg).find('='));
+    EXPECT_EQ(r.Err, "record-calculator: option '" + name +
+                         "' doesn't allow an argument\n"
+                         "Try 'record-calculator --help' for more information.\n");
+  }
+}
+
+// The output cannot be written: the system's reason and status 3; a reader
+// that has gone (EPIPE, as under "| head") ends the run without a word.
+TEST(CliRun, WriteErrors) {
+  struct Case {
+    Args args;
+    int error;
+    const char *err;
+  };
+  const Case cases[] = {
+      {{"--disk=10"}, ENOSPC, "record-calculator: write error: No space left on device\n"},
+      {{"--help"}, EIO, "record-calculator: write error: Input/output error\n"},
+      {{"--disk=10"}, EPIPE, ""},
+      {{"--version"}, EPIPE, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::istringstream in;
+    int writes = 0;
+    const cli::TRunResult r = cli::Run(c.args, in, '.', [&](std::string_view) {
+      ++writes;
+      return c.error;
+    });
+    EXPECT_EQ(r.Status, 3);
+    EXPECT_EQ(r.Err, c.err);
+    EXPECT_EQ(writes, 1);
   }
 }
 

@@ -82,16 +82,37 @@ class InstalledCommandLine(unittest.TestCase):
     def test_errors(self):
         cases = [
             # arguments, exit status, words the message must hold
-            (["--disk=0b101"], 1, "0b101"),          # as the window's field refuses it
+            (["--disk=0b101"], 1, "'0b101' is not a valid integer value."),  # as the window's field
+            (["--disk=$FFFFFFFF"], 1, "'$FFFFFFFF' is not a valid disk size"),  # as typed, not -1
             (["--cameras=17", "--disk=10"], 2, "17"),  # outside its range
             (["--disk=10", "--days=1"], 2, "--days"),  # both questions
+            (["--days=1", "--separator=5"], 2, "'5' for --separator"),  # a digit
+            (["--help=yes"], 2, "'--help' doesn't allow an argument"),
+            (["--batch=/"], 3, "cannot read the batch file '/': Is a directory"),
         ]
         for args, status, words in cases:
             with self.subTest(args=args):
                 result = self.run_program(*args)
                 self.assertEqual(result.returncode, status, result.stderr)
                 self.assertEqual(result.stdout, "")
+                self.assertTrue(result.stderr.startswith("record-calculator: "), result.stderr)
                 self.assertIn(words, result.stderr)
+                self.assertEqual("Try 'record-calculator --help'" in result.stderr, status == 2)
+
+    def test_batch_through_a_pipe_to_head(self):
+        """A long batch cut short by head: one whole line, no message; and the
+        command line's --hours for a row's days."""
+        script = ('{ echo days; seq 1 50000; } | "$1" --batch=- --hours=12 2>"$2" | head -n 1; '
+                  'echo "status ${PIPESTATUS[1]}"')
+        with tempfile.NamedTemporaryFile() as err:
+            result = subprocess.run(["bash", "-c", script, "bash", self.program, err.name],
+                                    env=no_display_env(LC_ALL="C.UTF-8"), capture_output=True,
+                                    text=True, timeout=120)
+            self.assertEqual(open(err.name, encoding="utf-8").read(), "")
+        first, status = result.stdout.splitlines()
+        # One day and 12 hours at 840 kB/s: 108.864 GB.
+        self.assertEqual(json.loads(first)["disk_gb"], "108")
+        self.assertEqual(status, "status 3")
 
     def test_manual_installed(self):
         manual = os.path.join(_prefix, "share", "man", "man1", "record-calculator.1")

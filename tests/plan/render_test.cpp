@@ -57,6 +57,38 @@ TEST(RenderText, AlignedColumnsWithAndWithoutHeader) {
       << withHeader;
 }
 
+// The columns line up by characters, not bytes: "٫" takes two bytes and
+// one column, "€" three. Each line of a table starts its second column at
+// the same character.
+TEST(RenderText, ColumnsAlignByCharactersBeyondAscii) {
+  plan::TPlan p = HandMadePlan(calc::ctRecordTime);
+  p.Settings = {{"Rate \xD9\xAB", "1"}, {"Cost \xE2\x82\xAC\xE2\x82\xAC", "2"}, {"Plain", "3"}};
+  p.Cameras = {{1,
+                "N\xD9\xAB"
+                "RMAL",
+                true,
+                "7\xD9\xAB"
+                "5",
+                7.5},
+               {16, "INTERLEAVED", false, "1", 1}};
+  const std::string text = plan::RenderText(p, plan::TextHeader::Omit);
+  EXPECT_EQ(text, "Rate \xD9\xAB"
+                  "    1\n"
+                  "Cost \xE2\x82\xAC\xE2\x82\xAC"
+                  "   2\n"
+                  "Plain     3\n"
+                  "Question  Record time of a 10 GB disk\n"
+                  "Answer    0 Day(s) 3\xD9\xAB"
+                  "3 Hr(s) [+/- 0\xD9\xAB"
+                  "2 Hr(s)]\n"
+                  "\n"
+                  "CAM NO.  Alarm Record Mode  Alarm Active  IPS\n"
+                  "CAM1     N\xD9\xAB"
+                  "RMAL             Yes           7\xD9\xAB"
+                  "5\n"
+                  "CAM16    INTERLEAVED        No            1\n");
+}
+
 TEST(RenderHtml, OneTableEveryTextEscaped) {
   const std::string html = plan::RenderHtml(HandMadePlan(calc::ctRecordTime));
   EXPECT_TRUE(html.starts_with("<table>\n")) << html;

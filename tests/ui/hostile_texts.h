@@ -95,15 +95,16 @@ inline std::vector<HostileText> HostileTexts() {
       bothFail("$-1"),
       bothFail("-0x1"),
       bothFail("$ 1"),
-      // Negative values: the message shows the number read, not the text.
+      // Negative values: the message quotes the text as typed, not the
+      // number read.
       {"-1", NegativeDiskSize("-1"), NegativeDays("-1")},
       {"-9999", NegativeDiskSize("-9999"), NegativeDays("-9999")},
-      {"-007", NegativeDiskSize("-7"), NegativeDays("-7")},
+      {"-007", NegativeDiskSize("-007"), NegativeDays("-007")},
       {"-1.5", NotInteger("-1.5"), NegativeDays("-1.5")},
-      {"-.5", NotInteger("-.5"), NegativeDays("-0.5")},
-      {"-1e3", NotInteger("-1e3"), NegativeDays("-1000")},
-      {"-1e20", NotInteger("-1e20"), NegativeDays("-1E20")},
-      {"-1e-5", NotInteger("-1e-5"), NegativeDays("-1E-5")},
+      {"-.5", NotInteger("-.5"), NegativeDays("-.5")},
+      {"-1e3", NotInteger("-1e3"), NegativeDays("-1e3")},
+      {"-1e20", NotInteger("-1e20"), NegativeDays("-1e20")},
+      {"-1e-5", NotInteger("-1e-5"), NegativeDays("-1e-5")},
       // Empty clipboard (Paste is greyed out), blanks and lone signs.
       {"", kTenGigabytes, kOneDay},
       bothFail(" "),

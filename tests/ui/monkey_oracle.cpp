@@ -106,7 +106,7 @@ CalculateOutcome ExpectedCalculate(calc::TRecordSettings s, const QString &diskT
     if (!disk)
       return Fails("'" + diskText + "' is not a valid integer value");
     if (*disk < 0)
-      return Fails(QString("'%1' is not a valid disk size: it must not be negative").arg(*disk));
+      return Fails("'" + diskText + "' is not a valid disk size: it must not be negative");
     s.DiskSizeGB = *disk;
   } else {
     const reference::FloatSyntax syntax =
@@ -117,8 +117,7 @@ CalculateOutcome ExpectedCalculate(calc::TRecordSettings s, const QString &diskT
     if (std::isinf(s.Days))
       return Fails("Floating point overflow");
     if (s.Days < 0)
-      return Fails("'" + Text(reference::ReferenceFormatGeneral(s.Days, separator)) +
-                   "' is not a valid number of days: it must not be negative");
+      return Fails("'" + daysText + "' is not a valid number of days: it must not be negative");
   }
 
   const reference::ReferencePlan plan = reference::ReferenceRatePlan(s);

@@ -364,6 +364,20 @@ private slots:
     QTest::newRow("control character") << "\t"
                                        << ".";
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << ".";
+    // Characters of a number's text, or invisible ones, would change or hide
+    // the number: the same rule as the command line's --separator.
+    QTest::newRow("digit") << "5"
+                           << ".";
+    QTest::newRow("Arabic-Indic digit") << "\u0663"
+                                        << ".";
+    QTest::newRow("minus") << "-"
+                           << ".";
+    QTest::newRow("exponent's e") << "e"
+                                  << ".";
+    QTest::newRow("left-to-right mark") << "\u200E"
+                                        << ".";
+    QTest::newRow("combining mark alone") << "\u0301"
+                                          << ".";
   }
   void decimalSeparatorOfText() {
     QFETCH(QString, decimalPoint);
