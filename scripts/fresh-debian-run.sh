@@ -88,6 +88,7 @@ unmount_all() {
   mounted=()
 }
 trap unmount_all EXIT
+trap 'exit 130' INT TERM
 mount_in() { # mount arguments..., target below the root
   local target=$root${*: -1}
   mount "${@:1:$#-1}" "$target"
