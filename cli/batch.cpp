@@ -19,7 +19,8 @@ using TRow = std::vector<std::string>;
 std::vector<std::string> HeaderColumns(const TRow &header) {
   std::set<std::string, std::less<>> seen;
   for (const std::string &name : header) {
-    if (std::find(kRequestOptions.begin(), kRequestOptions.end(), std::string_view(name)) == kRequestOptions.end())
+    if (std::find(kRequestOptions.begin(), kRequestOptions.end(), std::string_view(name)) ==
+        kRequestOptions.end())
       throw UsageError("the batch's header names an unknown column '" + name + "'");
     if (!seen.insert(name).second)
       throw UsageError("the batch's header names the column '" + name + "' twice");

@@ -12,8 +12,9 @@ namespace {
 std::int64_t NeedNumber(const TOptionTexts &need, std::string_view name, std::int64_t top) {
   const std::string &text = need.find(name)->second;
   std::int64_t value = 0;
-  const bool digits = !text.empty() && text.size() <= 10 &&
-                      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const bool digits =
+      !text.empty() && text.size() <= 10 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (digits)
     for (char c : text)
       value = value * 10 + (c - '0');

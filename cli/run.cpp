@@ -60,8 +60,7 @@ bool IsNeedOption(std::string_view name) {
 }
 
 bool IsOption(std::string_view name) {
-  return std::find(kRequestOptions.begin(), kRequestOptions.end(), name) !=
-             kRequestOptions.end() ||
+  return std::find(kRequestOptions.begin(), kRequestOptions.end(), name) != kRequestOptions.end() ||
          IsNeedOption(name) || name == "format" || name == "batch" || name == "compare" ||
          name == "help" || name == "version";
 }

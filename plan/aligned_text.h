@@ -12,8 +12,9 @@ namespace plan {
 
 // Characters on the screen: UTF-8 continuation bytes take no column.
 inline std::size_t Columns(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+  }));
 }
 
 // Cells padded to the widths with two blanks between columns; the last cell
