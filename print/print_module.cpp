@@ -6,7 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "ui/print_module.h"
+#include "print/print_module.h"
 
 extern "C" Q_DECL_EXPORT TPrintOutcome RecordCalculatorPrint(QWidget *parent,
                                                              const TPrintJob &job) {

@@ -2,7 +2,7 @@
 // The bridge to the print module: Qt's print support (the print dialog and
 // the printer) is a library of its own, loaded only when the user prints, so
 // that no start-up of the program pays for it. The module
-// (ui/print_module.cpp, built as record-calculator-print) shows the dialog
+// (print/print_module.cpp, built as record-calculator-print) shows the dialog
 // and hands the painter back to the program, which paints the page itself.
 
 #include <QPageSize>

@@ -20,7 +20,7 @@
 #include "ui/handler_guard.h"
 #include "ui/indicator_style.h"
 #include "ui/label_caption.h"
-#include "ui/plan_menu.h"
+#include "ui/plan/plan_menu.h"
 #include "ui/text_colour.h"
 #include "ui/window_placement.h"
 

@@ -7,9 +7,9 @@
 
 #include "ui/Unit1.h"
 #include "ui/plan/compare_dialog.h"
-#include "ui/plan_clipboard.h"
-#include "ui/plan_pdf.h"
-#include "ui/plan_print.h"
+#include "ui/plan/plan_clipboard.h"
+#include "ui/plan/plan_pdf.h"
+#include "ui/plan/plan_print.h"
 
 plan::TPlan TCalculator::CalculatePlan() {
   const TCalculated done = CalculateAndShow();

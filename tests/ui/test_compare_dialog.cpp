@@ -22,7 +22,7 @@
 #include "ui/plan/compare_chart.h"
 #include "ui/plan/compare_dialog.h"
 #include "ui/plan/compare_page.h"
-#include "ui/plan_pdf.h"
+#include "ui/plan/plan_pdf.h"
 #include "window_driver.h"
 
 namespace {

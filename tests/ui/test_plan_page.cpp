@@ -12,7 +12,7 @@
 #include "calc/calculation.h"
 #include "calc/float_environment.h"
 #include "plan/plan.h"
-#include "ui/plan_page.h"
+#include "ui/plan/plan_page.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "ui/plan_paper.h"
+#include "ui/plan/plan_paper.h"
 
 class PlanPaperTest : public QObject {
   Q_OBJECT

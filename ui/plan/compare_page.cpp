@@ -11,11 +11,11 @@
 #include "plan/plan.h"
 #include "plan/render_compare.h"
 #include "plan/setting_texts.h"
+#include "print/print_module.h"
 #include "ui/plan/compare_chart.h"
-#include "ui/plan_paper.h"
-#include "ui/plan_pdf.h"
-#include "ui/plan_print.h"
-#include "ui/print_module.h"
+#include "ui/plan/plan_paper.h"
+#include "ui/plan/plan_pdf.h"
+#include "ui/plan/plan_print.h"
 
 namespace {
 
@@ -130,12 +130,12 @@ void SaveComparisonAsPdf(QWidget *parent, const plan::TComparison &comparison) {
                                QStringLiteral("record-comparison-%1.pdf").arg(Today()));
   if (!path)
     return;
-  WritePagePdf(*path, {QStringLiteral("Comparison of record rates and qualities ") + Today(),
-                       QString::fromStdString(plan::DocumentCreator()),
-                       QStringLiteral("the comparison"),
-                       [&comparison](QPainter &painter, const QRectF &area) {
-                         PaintComparePage(painter, area, comparison);
-                       }});
+  WritePagePdf(*path,
+               {QStringLiteral("Comparison of record rates and qualities ") + Today(),
+                QString::fromStdString(plan::DocumentCreator()), QStringLiteral("the comparison"),
+                [&comparison](QPainter &painter, const QRectF &area) {
+                  PaintComparePage(painter, area, comparison);
+                }});
 }
 
 void PrintComparison(QWidget *parent, const plan::TComparison &comparison) {

@@ -1,4 +1,4 @@
-#include "ui/plan_clipboard.h"
+#include "ui/plan/plan_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

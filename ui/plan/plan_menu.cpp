@@ -1,4 +1,4 @@
-#include "ui/plan_menu.h"
+#include "ui/plan/plan_menu.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,4 +1,4 @@
-#include "ui/plan_page.h"
+#include "ui/plan/plan_page.h"
 
 #include <algorithm>
 #include <array>

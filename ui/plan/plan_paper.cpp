@@ -1,4 +1,4 @@
-#include "ui/plan_paper.h"
+#include "ui/plan/plan_paper.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/plan_pdf.h"
+#include "ui/plan/plan_pdf.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -11,8 +11,8 @@
 
 #include "calc/errors.h"
 #include "plan/plan.h"
-#include "ui/plan_page.h"
-#include "ui/plan_paper.h"
+#include "ui/plan/plan_page.h"
+#include "ui/plan/plan_paper.h"
 
 namespace {
 
@@ -61,11 +61,11 @@ void WritePagePdf(const QString &path, const TPdfPage &page) {
 
 void WritePlanPdf(const QString &path, const plan::TPlan &plan) {
   const plan::TDocumentInfo document = plan::DocumentInfo(plan);
-  WritePagePdf(path, {QString::fromStdString(document.Title),
-                      QString::fromStdString(document.Creator),
-                      QStringLiteral("the plan"), [&plan](QPainter &painter, const QRectF &area) {
-                        PaintPlanPage(painter, area, plan);
-                      }});
+  WritePagePdf(path,
+               {QString::fromStdString(document.Title), QString::fromStdString(document.Creator),
+                QStringLiteral("the plan"), [&plan](QPainter &painter, const QRectF &area) {
+                  PaintPlanPage(painter, area, plan);
+                }});
 }
 
 std::optional<QString> AskPdfPath(QWidget *parent, const QString &title, const QString &fileName) {

@@ -1,4 +1,4 @@
-#include "ui/plan_print.h"
+#include "ui/plan/plan_print.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,9 +7,9 @@
 
 #include "calc/errors.h"
 #include "plan/plan.h"
-#include "ui/plan_page.h"
-#include "ui/plan_paper.h"
-#include "ui/print_module.h"
+#include "print/print_module.h"
+#include "ui/plan/plan_page.h"
+#include "ui/plan/plan_paper.h"
 
 namespace {
 
