@@ -62,7 +62,7 @@ async function compare(request) {
   if (json.status === 1) {
     expect('ok', response.ok, false);
     expect('error kind', response.error_kind, 'calculation');
-    expect('error text', `${response.error}\n`, json.stderr);
+    expect('error text', `record-calculator: ${response.error}\n`, json.stderr);
     expect('result fields', response.fields, undefined);
     return { kind: 'calculation error', problems };
   }
