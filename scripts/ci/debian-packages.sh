@@ -29,14 +29,16 @@ version=$(dpkg-parsechangelog -S Version)
 build_arch=$(dpkg --print-architecture)
 started=$SECONDS
 
-# Copies the sources, without version-control files or build directories,
-# to <directory>/<source>-<version> (the files get the modes of the umask and
-# the time of the copy) and prints that path.
+# Copies the sources, without version-control files, build directories or
+# the page's test tools that the setup script installed (web/node_modules: no
+# part of the sources), to <directory>/<source>-<version> (the files get the
+# modes of the umask and the time of the copy) and prints that path.
 copy_sources() { # directory
   local tree="$1/$source-$version"
   rm -rf "$1"
   mkdir -p "$tree"
-  tar --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - . |
+  tar --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' \
+    --exclude=./web/node_modules -cf - . |
     tar -C "$tree" --no-same-permissions --touch -xf -
   echo "$tree"
 }
