@@ -142,7 +142,8 @@ cmake --build --preset arm64 -j "$jobs"
 # Tests that start another program (the command line's process tests, the
 # window against the command line) are left out: qemu-user runs only the
 # program it is given, not the arm64 programs that one starts.
-ctest --preset arm64 -j "$jobs" --no-tests=error -L '^(calc|plan|cli|app|fuzz-replay)$' -E '^CliProcess\.'
+ctest --preset arm64 -j "$jobs" --no-tests=error -L '^(calc|plan|cli|app|fuzz-replay)$' \
+  -E '^(CliProcess|CompareProcess)\.'
 qemu-aarch64 build/arm64/tests/calc_dump > build/arm64/calc_dump.txt
 same_texts "arm64 under qemu-user" build/arm64/calc_dump.txt
 # The window tests, offscreen; the long random ones (monkey, hostile paste)
@@ -151,7 +152,7 @@ same_texts "arm64 under qemu-user" build/arm64/calc_dump.txt
 # start a process from an emulated one.
 step "arm64: window tests under qemu-user"
 ctest --preset arm64 -j "$jobs" --no-tests=error -L '^ui$' \
-  -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma|test_plan_pdf|test_window_matches_command_line|test_window_matches_command_line_comma)$'
+  -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma|test_plan_pdf|test_plan_pdf_letter|test_compare_dialog|test_window_matches_command_line|test_window_matches_command_line_comma)$'
 # ---- arm64 (end) ------------------------------------------------------------
 
 # ---- architectures (begin) --------------------------------------------------
