@@ -152,7 +152,7 @@ same_texts "arm64 under qemu-user" build/arm64/calc_dump.txt
 # start a process from an emulated one.
 step "arm64: window tests under qemu-user"
 ctest --preset arm64 -j "$jobs" --no-tests=error -L '^ui$' \
-  -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma|test_plan_pdf|test_plan_pdf_letter|test_compare_dialog|test_window_matches_command_line|test_window_matches_command_line_comma)$'
+  -E '^(test_monkey|test_hostile_paste|test_hostile_paste_comma|test_plan_menu|test_plan_pdf|test_plan_pdf_letter|test_compare_dialog|test_window_matches_command_line|test_window_matches_command_line_comma)$'
 # ---- arm64 (end) ------------------------------------------------------------
 
 # ---- architectures (begin) --------------------------------------------------
