@@ -120,29 +120,8 @@ for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(','
       }
     });
 
-    it('reloads and calculates with the server gone', async () => {
-      await server.stop();
-      await assert.rejects(fetch(`${server.origin}/`), 'the server is down');
-      const before = server.served.length;
-      await page.reload();
-      await page.waitForSelector('html[data-ready="true"]', { timeout: 20000 });
-      assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
-      assert.deepEqual(await driver.values(['Edit_Day', 'Edit_Hr', 'Edit_HDD']), { Edit_Day: '1', Edit_Hr: '0', Edit_HDD: '10' });
-      await calculates(driver);
-      assert.equal(server.served.length, before);
-      // A fresh tab at the page's address too: the worker answers the
-      // navigation.
-      const fresh = await session.browser.newPage();
-      const freshDriver = new PageDriver(fresh);
-      await freshDriver.open(`${server.origin}/`);
-      await calculates(freshDriver);
-      await fresh.close();
-      assert.deepEqual(driver.errors, []);
-      assert.deepEqual(freshDriver.errors, []);
-    });
-
     it('has a manifest an install can use: name, start_url, display, icons that load', async () => {
-      // The manifest is read from the cache now, through the page's link.
+      // The manifest the page links to.
       const manifest = await page.evaluate(async () => {
         const link = document.querySelector('link[rel="manifest"]');
         const response = await fetch(link.href);
@@ -171,8 +150,8 @@ for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(','
         if (icon.sizes !== 'any') assert.equal(icon.size, icon.sizes, icon.src);
       }
       if (name === 'chromium') {
-        // Chromium's own reading of the manifest and its install checks.
-        // Served from the cache, as the server is gone.
+        // Chromium's own reading of the manifest and its install checks
+        // (which include the service worker's).
         const cdp = await page.createCDPSession();
         const app = await cdp.send('Page.getAppManifest');
         assert.deepEqual(app.errors, []);
@@ -181,6 +160,27 @@ for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(','
         assert.deepEqual(installabilityErrors, []);
         await cdp.detach();
       }
+    });
+
+    it('reloads and calculates with the server gone', async () => {
+      await server.stop();
+      await assert.rejects(fetch(`${server.origin}/`), 'the server is down');
+      const before = server.served.length;
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]', { timeout: 20000 });
+      assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+      assert.deepEqual(await driver.values(['Edit_Day', 'Edit_Hr', 'Edit_HDD']), { Edit_Day: '1', Edit_Hr: '0', Edit_HDD: '10' });
+      await calculates(driver);
+      assert.equal(server.served.length, before);
+      // A fresh tab at the page's address too: the worker answers the
+      // navigation.
+      const fresh = await session.browser.newPage();
+      const freshDriver = new PageDriver(fresh);
+      await freshDriver.open(`${server.origin}/`);
+      await calculates(freshDriver);
+      await fresh.close();
+      assert.deepEqual(driver.errors, []);
+      assert.deepEqual(freshDriver.errors, []);
     });
   });
 }
