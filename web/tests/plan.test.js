@@ -1,6 +1,6 @@
 // The plan from the page: Copy Plan puts text and HTML on the clipboard,
 // Download JSON saves the command line's JSON, Print Plan lays out one
-// printed page (Chromium's PDF, read back with pdftotext).
+// printed page (each browser's PDF, read back with pdftotext).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -90,11 +90,13 @@ for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(','
       assert.equal(readFileSync(file, 'utf8'), execFileSync(CLI, [...SETTINGS, '--format=json'], { encoding: 'utf8' }));
     });
 
-    if (name === 'chromium') {
-      it('prints the plan on one page: settings, question, answer, 16 camera rows and bars', async () => {
+    it('prints the plan on one page: settings, question, answer, 16 camera rows and bars', async () => {
+      if (name === 'chromium') {
         // Ctrl+P calculates and lays the plan page out, then opens the
         // browser's printing, which a headless browser never ends: in a tab
-        // of its own.
+        // of its own. Firefox's printing (window.print) holds the key press
+        // that opened it, so over BiDi the key's action never returns and
+        // the session hangs: there only the PDF below is made.
         const printing = await session.browser.newPage();
         const printingDriver = new PageDriver(printing);
         await setUp(printingDriver);
@@ -102,39 +104,39 @@ for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(','
         await printing.waitForFunction(() => document.getElementById('PlanPage').childElementCount > 0);
         assert.equal(await printingDriver.value('Edit_Day'), JSON.parse(execFileSync(CLI, [...SETTINGS, '--format=json'], { encoding: 'utf8' })).days);
         await printing.close();
-        // The browser's own printing (here to PDF) lays the page out too.
-        await setUp(driver);
-        await driver.click('#AButton');
-        const pdf = path.join(process.env.RC_WEB_SCREENSHOTS ?? downloads, 'plan.pdf');
-        writeFileSync(pdf, await page.pdf({ format: 'A4', preferCSSPageSize: true, printBackground: false }));
-        const bbox = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
-        const pages = [...bbox.matchAll(/<page width="([\d.]+)" height="([\d.]+)">/g)];
-        assert.equal(pages.length, 1, 'one page');
-        const [width, height] = [Number(pages[0][1]), Number(pages[0][2])];
-        const words = [...bbox.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
-          .map((m) => ({ x0: +m[1], y0: +m[2], x1: +m[3], y1: +m[4], text: m[5] }));
-        for (const w of words) assert.ok(w.x0 >= 0 && w.x1 <= width && w.y0 >= 0 && w.y1 <= height, `${w.text} on the page`);
-        const pdfText = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
-        const text = pdfText.replace(/\s+/g, ' ');
-        for (const phrase of ['Storage plan', 'TAMSA Record Calculator V1.03', 'Settings', 'Firmware 1.53A & Up',
-          'Record time of a 500 GB disk', 'IPS by camera']) {
-          assert.ok(text.includes(phrase), `${phrase} printed`);
-        }
-        // Every camera twice: its table row and its bar.
-        for (let camera = 1; camera <= 16; camera++) {
-          assert.equal(words.filter((w) => w.text === `CAM${camera}`).length, 2, `CAM${camera}`);
-        }
-        // The bars are drawn (not backgrounds): 16 filled shapes.
-        const bars = await page.$$eval('#PlanPage .bar-row svg rect', (rects) => rects.map((r) => Number(r.getAttribute('width'))));
-        assert.equal(bars.length, 16);
-        assert.ok(bars.every((w) => w > 0));
-        const json = JSON.parse(execFileSync(CLI, [...SETTINGS, '--format=json'], { encoding: 'utf8' }));
-        for (const camera of json.cameras) {
-          assert.match(text, new RegExp(`CAM${camera.camera} ${camera.mode} ${camera.alarm ? 'Yes' : 'No'} ${camera.ips.replace('.', '\\.')} `));
-        }
-        assert.match(pdfText, new RegExp(`${json.days} Day\\(s\\) ${json.hours.replace('.', '\\.')} Hr\\(s\\) \\[\\+/- ${json.margin_hours.replace('.', '\\.')} Hr\\(s\\)\\]`));
-        if (process.env.RC_WEB_SCREENSHOTS) execFileSync('pdftoppm', ['-png', '-r', '60', '-singlefile', pdf, path.join(process.env.RC_WEB_SCREENSHOTS, 'plan-page')]);
-      });
-    }
+      }
+      // The browser's own printing (here to PDF) lays the page out too.
+      await setUp(driver);
+      await driver.click('#AButton');
+      const pdf = path.join(process.env.RC_WEB_SCREENSHOTS ?? downloads, `plan-${name}.pdf`);
+      writeFileSync(pdf, await page.pdf({ format: 'A4', preferCSSPageSize: true, printBackground: false }));
+      const bbox = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
+      const pages = [...bbox.matchAll(/<page width="([\d.]+)" height="([\d.]+)">/g)];
+      assert.equal(pages.length, 1, 'one page');
+      const [width, height] = [Number(pages[0][1]), Number(pages[0][2])];
+      const words = [...bbox.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+        .map((m) => ({ x0: +m[1], y0: +m[2], x1: +m[3], y1: +m[4], text: m[5] }));
+      for (const w of words) assert.ok(w.x0 >= 0 && w.x1 <= width && w.y0 >= 0 && w.y1 <= height, `${w.text} on the page`);
+      const pdfText = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+      const text = pdfText.replace(/\s+/g, ' ');
+      for (const phrase of ['Storage plan', 'TAMSA Record Calculator V1.03', 'Settings', 'Firmware 1.53A & Up',
+        'Record time of a 500 GB disk', 'IPS by camera']) {
+        assert.ok(text.includes(phrase), `${phrase} printed`);
+      }
+      // Every camera twice: its table row and its bar.
+      for (let camera = 1; camera <= 16; camera++) {
+        assert.equal(words.filter((w) => w.text === `CAM${camera}`).length, 2, `CAM${camera}`);
+      }
+      // The bars are drawn (not backgrounds): 16 filled shapes.
+      const bars = await page.$$eval('#PlanPage .bar-row svg rect', (rects) => rects.map((r) => Number(r.getAttribute('width'))));
+      assert.equal(bars.length, 16);
+      assert.ok(bars.every((w) => w > 0));
+      const json = JSON.parse(execFileSync(CLI, [...SETTINGS, '--format=json'], { encoding: 'utf8' }));
+      for (const camera of json.cameras) {
+        assert.match(text, new RegExp(`CAM${camera.camera} ${camera.mode} ${camera.alarm ? 'Yes' : 'No'} ${camera.ips.replace('.', '\\.')} `));
+      }
+      assert.match(pdfText, new RegExp(`${json.days} Day\\(s\\) ${json.hours.replace('.', '\\.')} Hr\\(s\\) \\[\\+/- ${json.margin_hours.replace('.', '\\.')} Hr\\(s\\)\\]`));
+      if (process.env.RC_WEB_SCREENSHOTS) execFileSync('pdftoppm', ['-png', '-r', '60', '-singlefile', pdf, path.join(process.env.RC_WEB_SCREENSHOTS, `plan-page-${name}`)]);
+    });
   });
 }

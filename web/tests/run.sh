@@ -3,8 +3,9 @@
 #
 #   web/tests/run.sh PAGE CLI
 #
-# PAGE: the page's HTML file to open from disk; CLI: the native
-# record-calculator, whose answers the page must give. The test tools come
+# PAGE: the page's HTML file to open from disk (the served page, site/, is
+# beside it); CLI: the native record-calculator, whose answers the page must
+# give. The test tools come
 # from web/node_modules (scripts/setup.sh runs npm ci). A missing browser or
 # tool fails the run.
 set -euo pipefail
@@ -17,6 +18,11 @@ if [ $# -ne 2 ]; then
 fi
 page=$(realpath "$1")
 cli=$(realpath "$2")
+site=$(dirname "$page")/site
+if [ ! -f "$site/index.html" ]; then
+  echo "web tests: no served page at $site" >&2
+  exit 1
+fi
 if [ ! -d "$web/node_modules/puppeteer-core" ] || [ ! -d "$web/node_modules/axe-core" ]; then
   echo "web tests: $web/node_modules lacks puppeteer-core or axe-core (run scripts/setup.sh)" >&2
   exit 1
@@ -26,4 +32,5 @@ cd "$web"
 # (Node 18, which has no such option, runs them one after another).
 order=()
 if [ "$(node -p 'process.versions.node.split(".")[0]')" -ge 20 ]; then order=(--test-concurrency=1); fi
-RC_WEB_PAGE=$page RC_CLI=$cli exec node --test "${order[@]}" tests/page.test.js tests/look.test.js tests/plan.test.js
+RC_WEB_PAGE=$page RC_WEB_SITE=$site RC_CLI=$cli exec node --test "${order[@]}" \
+  tests/page.test.js tests/look.test.js tests/plan.test.js tests/site.test.js tests/language.test.js
