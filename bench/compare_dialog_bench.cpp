@@ -51,8 +51,8 @@ public:
       auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
       if (modal && modal->windowHandle() == receiver &&
           static_cast<QWindow *>(receiver)->isExposed()) {
-        wall_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall_)
-                    .count();
+        wall_ =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall_).count();
         cpu_ = CpuSeconds() - startCpu_;
         armed_ = false;
         // Closed from the dialog's own event loop, once it runs.
