@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/bench_settings.h"
 #include "calc/recording.h"
 
 #if RC_EXTENDED_X87
@@ -26,24 +27,7 @@
 namespace {
 
 calc::TRecordSettings Settings(int cameras, calc::TCalcTarget target) {
-  calc::TRecordSettings s;
-  s.CameraCount = cameras;
-  // Sixteen cameras in a mix of alarm modes, so that the allocation shares
-  // the rate between interleaved, double and ordinary cameras.
-  const calc::TCameraSetting pattern[] = {{true, calc::amInterleaved},
-                                          {true, calc::amDouble},
-                                          {false, calc::amInterleaved},
-                                          {true, calc::amNormal}};
-  for (int i = 0; i < cameras; ++i)
-    s.Cameras[i] = pattern[i % 4];
-  s.AudioEnabled = true;
-  s.AudioMode = calc::auStereo;
-  s.SamplingRate = calc::sr44K;
-  s.Target = target;
-  s.DiskSizeGB = 4321;
-  s.Days = 32;
-  s.Hours = 7;
-  return s;
+  return bench::MixedCameras(cameras, target);
 }
 
 void BM_Calculate(benchmark::State &state, int cameras, calc::TCalcTarget target) {

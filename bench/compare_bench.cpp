@@ -1,11 +1,18 @@
 // A whole comparison (every rate of NTSC and every quality: 60 x 4 = 240
 // calculations, the most there are, with the need judged and the best
-// found) against one calc::Calculate of the same settings. The goal is the
-// comparison within 300 times one calculation: compare the CPU times (the
-// machine's other load stretches the wall-clock ones).
+// found) against one calc::Calculate of the same settings: the settings
+// calc_bench times (sixteen cameras in a mix of alarm modes, audio on), for
+// both questions, and four of those cameras. None records EXCLUSIVE, so no
+// cap merges rates into one row and each of the 240 cells is a calculation.
+// The goal is each comparison within 300 times the one calculation of its
+// settings: compare the CPU times (the machine's other load stretches the
+// wall-clock ones).
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "bench/bench_settings.h"
 #include "calc/float_environment.h"
 #include "calc/recording.h"
 #include "plan/compare.h"
@@ -13,48 +20,36 @@
 
 namespace {
 
-// Four cameras with alarms and none EXCLUSIVE: no cap, so no two rates
-// share a row and each of the 240 cells is a calculation.
-calc::TRecordSettings FourCameras() {
-  calc::TRecordSettings s;
-  s.CameraCount = 4;
-  s.Cameras[0] = {true, calc::amInterleaved};
-  s.Cameras[1] = {true, calc::amDouble};
-  s.Cameras[3] = {true, calc::amNormal};
-  s.DiskSizeGB = 2000;
-  return s;
+// The need the window's dialog offers first, or one for the disk size.
+plan::TNeed NeedFor(calc::TCalcTarget target) {
+  if (target == calc::ctRecordTime)
+    return {plan::TNeedKind::AtLeastTime, 30, 0, 0};
+  return {plan::TNeedKind::AtMostDisk, 0, 0, 2000};
 }
 
-void BM_OneCalculate(benchmark::State &state) {
+void BM_OneCalculate(benchmark::State &state, calc::TRecordSettings s) {
   calc::EnsureFloatEnvironment();
-  const calc::TRecordSettings s = FourCameras();
   for (auto _ : state) {
-    calc::TCalculation c = calc::Calculate(s);
-    benchmark::DoNotOptimize(c.Storage.DaysText.data());
+    calc::TCalculation c = calc::Calculate(s, '.');
+    benchmark::DoNotOptimize(c);
   }
-  state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_OneCalculate);
 
-void BM_Compare(benchmark::State &state) {
+void BM_Compare(benchmark::State &state, calc::TRecordSettings s) {
   calc::EnsureFloatEnvironment();
-  const calc::TRecordSettings s = FourCameras();
-  const plan::TNeed need{plan::TNeedKind::AtLeastTime, 30, 0, 0};
+  const plan::TNeed need = NeedFor(s.Target);
   for (auto _ : state) {
     plan::TComparison c = plan::Compare(s, '.', need);
-    benchmark::DoNotOptimize(c.Rows.data());
+    benchmark::DoNotOptimize(c);
     if (c.Rows.size() != 60)
       state.SkipWithError("not 60 rows");
   }
-  state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Compare)->Unit(benchmark::kMicrosecond);
 
 // The comparison with its text and JSON, as the command line writes it.
-void BM_CompareAndRender(benchmark::State &state) {
+void BM_CompareAndRender(benchmark::State &state, calc::TRecordSettings s) {
   calc::EnsureFloatEnvironment();
-  const calc::TRecordSettings s = FourCameras();
-  const plan::TNeed need{plan::TNeedKind::AtLeastTime, 30, 0, 0};
+  const plan::TNeed need = NeedFor(s.Target);
   for (auto _ : state) {
     const plan::TComparison c = plan::Compare(s, '.', need);
     std::string text = plan::RenderCompareText(c);
@@ -63,7 +58,21 @@ void BM_CompareAndRender(benchmark::State &state) {
     benchmark::DoNotOptimize(json.data());
   }
 }
-BENCHMARK(BM_CompareAndRender)->Unit(benchmark::kMicrosecond);
+
+void Register(const std::string &name, const calc::TRecordSettings &s) {
+  benchmark::RegisterBenchmark(("OneCalculate/" + name).c_str(), BM_OneCalculate, s);
+  benchmark::RegisterBenchmark(("Compare/" + name).c_str(), BM_Compare, s)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(("CompareAndRender/" + name).c_str(), BM_CompareAndRender, s)
+      ->Unit(benchmark::kMicrosecond);
+}
+
+const bool kRegistered = [] {
+  Register("RecordTime_16Cameras", bench::MixedCameras(16, calc::ctRecordTime));
+  Register("DiskSize_16Cameras", bench::MixedCameras(16, calc::ctHddSize));
+  Register("RecordTime_4Cameras", bench::MixedCameras(4, calc::ctRecordTime));
+  return true;
+}();
 
 } // namespace
 

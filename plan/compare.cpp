@@ -16,30 +16,21 @@ namespace {
 // gigabytes none; any other text (a sign, "> 30000000", an exponent) is no
 // number a user could check against the need.
 std::optional<std::int64_t> ShownTenths(std::string_view text, calc::DecimalSeparator separator) {
-  std::string_view whole = text;
-  std::string_view fraction;
-  if (const std::size_t at = text.find(separator.Utf8()); at != std::string_view::npos) {
-    whole = text.substr(0, at);
-    fraction = text.substr(at + separator.Utf8().size());
-    if (fraction.size() != 1)
-      return std::nullopt;
-  }
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   constexpr std::size_t kMostDigits = 15; // far below the int64 range in tenths
-  if (whole.empty() || whole.size() > kMostDigits)
+  std::int64_t whole = 0;
+  std::size_t at = 0;
+  for (; at < text.size() && at <= kMostDigits && isDigit(text[at]); ++at)
+    whole = whole * 10 + (text[at] - '0');
+  if (at == 0 || at > kMostDigits)
     return std::nullopt;
-  std::int64_t tenths = 0;
-  for (char c : whole) {
-    if (c < '0' || c > '9')
-      return std::nullopt;
-    tenths = tenths * 10 + (c - '0');
-  }
-  tenths *= 10;
-  for (char c : fraction) {
-    if (c < '0' || c > '9')
-      return std::nullopt;
-    tenths += c - '0';
-  }
-  return tenths;
+  if (at == text.size())
+    return whole * 10;
+  const std::string_view rest = text.substr(at);
+  const std::string_view mark = separator.Utf8();
+  if (rest.size() != mark.size() + 1 || !rest.starts_with(mark) || !isDigit(rest.back()))
+    return std::nullopt;
+  return whole * 10 + (rest.back() - '0');
 }
 
 std::string RateText(std::uint32_t low, std::uint32_t high) {
@@ -61,50 +52,68 @@ std::string NeedTextOf(const TNeed &need) {
   return "";
 }
 
-TCompareCell CellOf(const calc::TRecordSettings &settings, calc::DecimalSeparator separator,
-                    const TNeed &need) {
-  TCompareCell cell;
+// The pair of the settings the comparison changes from cell to cell.
+void SetPair(calc::TRecordSettings &settings, bool alarmPair, std::uint32_t rate,
+             calc::TRecordQuality quality) {
+  (alarmPair ? settings.AlarmRecordRate : settings.NormalRecordRate) = rate;
+  (alarmPair ? settings.AlarmRecordQuality : settings.NormalRecordQuality) = quality;
+}
+
+// The worst end of the margin against the need, on the answer and margin
+// as their texts show them (nothing when they do not read as numbers).
+bool MeetsNeedShown(calc::TCalcTarget target, std::optional<std::int64_t> answer,
+                    std::optional<std::int64_t> margin, const TNeed &need) {
+  if (!answer || !margin)
+    return false;
+  if (need.Kind == TNeedKind::AtLeastTime && target == calc::ctRecordTime)
+    return *answer - *margin >= (need.Days * 24 + need.Hours) * 10;
+  if (need.Kind == TNeedKind::AtMostDisk && target == calc::ctHddSize)
+    return *answer + *margin <= need.DiskGB * 10;
+  return false;
+}
+
+// Fills the cell (left as it was made) with one calculation of the settings.
+void FillCell(TCompareCell &cell, const calc::TRecordSettings &settings,
+              calc::DecimalSeparator separator, const TNeed &need) {
   try {
     calc::TCalculation calculation = calc::Calculate(settings, separator);
     cell.Storage = std::move(calculation.Storage);
     cell.CameraRateTexts = std::move(calculation.CameraRateTexts);
-    cell.Answer = AnswerText(settings.Target, cell.Storage);
-    cell.ShownTenths = ShownAnswerTenths(settings.Target, cell.Storage, separator);
-    cell.MeetsNeed = MeetsNeed(settings.Target, cell.Storage, need, separator);
   } catch (...) {
     cell.Failed = true;
     cell.Error = calc::DisplayedErrorText(std::current_exception()).value_or("");
+    return;
   }
-  return cell;
+  cell.Answer = AnswerText(settings.Target, cell.Storage);
+  cell.ShownTenths = ShownAnswerTenths(settings.Target, cell.Storage, separator);
+  cell.MeetsNeed = MeetsNeedShown(settings.Target, cell.ShownTenths,
+                                  ShownTenths(cell.Storage.MarginText, separator), need);
 }
 
 // Rates 1 to the standard's top, neighbours that the rate plan holds to the
-// same total rate (a cap) taken together.
-std::vector<TCompareRow> RowsOf(const calc::TRecordSettings &settings, bool alarmPair) {
+// same total rate (a cap) taken together. A capped range is named by the
+// rate the recorder records at.
+std::vector<TCompareRow> RowsOf(calc::TRecordSettings settings, bool alarmPair) {
   const auto top = static_cast<std::uint32_t>(calc::StandardRates(settings.TvStandard).Top);
   std::vector<TCompareRow> rows;
+  rows.reserve(top);
   std::uint32_t lastTotal = 0;
   for (std::uint32_t rate = 1; rate <= top; ++rate) {
-    const std::uint32_t total =
-        calc::ComputeRatePlan(WithPair(settings, alarmPair, rate, calc::rqBest)).TotalRate;
+    SetPair(settings, alarmPair, rate, calc::rqBest);
+    const std::uint32_t total = calc::ComputeRatePlan(settings).TotalRate;
     if (!rows.empty() && total == lastTotal) {
-      rows.back().HighRate = rate;
+      TCompareRow &row = rows.back();
+      row.HighRate = rate;
+      if (total >= row.LowRate && total <= rate)
+        row.Rate = total;
     } else {
-      TCompareRow row;
-      row.LowRate = row.HighRate = rate;
-      rows.push_back(std::move(row));
+      TCompareRow &row = rows.emplace_back();
+      row.LowRate = row.HighRate = row.Rate = rate;
     }
     lastTotal = total;
   }
-  for (TCompareRow &row : rows) {
-    // A capped range is named by the rate the recorder records at.
-    const std::uint32_t total =
-        calc::ComputeRatePlan(WithPair(settings, alarmPair, row.LowRate, calc::rqBest)).TotalRate;
-    row.Rate = row.LowRate < row.HighRate && total >= row.LowRate && total <= row.HighRate
-                   ? total
-                   : row.LowRate;
+  for (TCompareRow &row : rows)
     row.RateText = RateText(row.LowRate, row.HighRate);
-  }
   return rows;
 }
 
@@ -125,13 +134,7 @@ std::string SummaryOf(const TComparison &comparison) {
 
 calc::TRecordSettings WithPair(calc::TRecordSettings settings, bool alarmPair, std::uint32_t rate,
                                calc::TRecordQuality quality) {
-  if (alarmPair) {
-    settings.AlarmRecordRate = rate;
-    settings.AlarmRecordQuality = quality;
-  } else {
-    settings.NormalRecordRate = rate;
-    settings.NormalRecordQuality = quality;
-  }
+  SetPair(settings, alarmPair, rate, quality);
   return settings;
 }
 
@@ -151,15 +154,8 @@ std::optional<std::int64_t> ShownAnswerTenths(calc::TCalcTarget target,
 
 bool MeetsNeed(calc::TCalcTarget target, const calc::TStorageResult &storage, const TNeed &need,
                calc::DecimalSeparator separator) {
-  const auto answer = ShownAnswerTenths(target, storage, separator);
-  const auto margin = ShownTenths(storage.MarginText, separator);
-  if (!answer || !margin)
-    return false;
-  if (need.Kind == TNeedKind::AtLeastTime && target == calc::ctRecordTime)
-    return *answer - *margin >= (need.Days * 24 + need.Hours) * 10;
-  if (need.Kind == TNeedKind::AtMostDisk && target == calc::ctHddSize)
-    return *answer + *margin <= need.DiskGB * 10;
-  return false;
+  return MeetsNeedShown(target, ShownAnswerTenths(target, storage, separator),
+                        ShownTenths(storage.MarginText, separator), need);
 }
 
 TComparison Compare(const calc::TRecordSettings &settings, calc::DecimalSeparator separator,
@@ -173,12 +169,14 @@ TComparison Compare(const calc::TRecordSettings &settings, calc::DecimalSeparato
   comparison.Need = need;
   comparison.NeedText = NeedTextOf(need);
   comparison.Rows = RowsOf(settings, comparison.AlarmPair);
+  // One copy of the settings, its pair set for each cell in turn.
+  calc::TRecordSettings cellSettings = settings;
   for (std::size_t index = 0; index < comparison.Rows.size(); ++index) {
     TCompareRow &row = comparison.Rows[index];
     for (std::size_t quality = 0; quality < row.Cells.size(); ++quality) {
-      const auto q = static_cast<calc::TRecordQuality>(quality);
-      row.Cells[quality] =
-          CellOf(WithPair(settings, comparison.AlarmPair, row.Rate, q), separator, need);
+      SetPair(cellSettings, comparison.AlarmPair, row.Rate,
+              static_cast<calc::TRecordQuality>(quality));
+      FillCell(row.Cells[quality], cellSettings, separator, need);
       if (row.Cells[quality].MeetsNeed)
         comparison.BestRow[quality] = index; // rows run from low to high
     }

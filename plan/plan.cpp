@@ -51,9 +51,19 @@ std::string QuestionText(const calc::TRecordSettings &settings,
 }
 
 std::string AnswerText(calc::TCalcTarget target, const calc::TStorageResult &storage) {
-  if (target == calc::ctRecordTime)
-    return storage.DaysText + " Day(s) " + storage.HoursText + " " + storage.HoursLabel;
-  return storage.DiskText + " " + storage.DiskLabel;
+  // Built in one buffer: a comparison makes one of these per cell.
+  std::string text;
+  if (target == calc::ctRecordTime) {
+    constexpr std::string_view kDays = " Day(s) ";
+    text.reserve(storage.DaysText.size() + kDays.size() + storage.HoursText.size() + 1 +
+                 storage.HoursLabel.size());
+    text.append(storage.DaysText).append(kDays).append(storage.HoursText);
+    text.append(1, ' ').append(storage.HoursLabel);
+  } else {
+    text.reserve(storage.DiskText.size() + 1 + storage.DiskLabel.size());
+    text.append(storage.DiskText).append(1, ' ').append(storage.DiskLabel);
+  }
+  return text;
 }
 
 TPlan MakePlan(const calc::TRecordSettings &settings, const calc::TCalculation &calculation,
