@@ -26,4 +26,4 @@ cd "$web"
 # (Node 18, which has no such option, runs them one after another).
 order=()
 if [ "$(node -p 'process.versions.node.split(".")[0]')" -ge 20 ]; then order=(--test-concurrency=1); fi
-RC_WEB_PAGE=$page RC_CLI=$cli exec node --test "${order[@]}" tests/page.test.js tests/look.test.js tests/plan.test.js
+RC_WEB_PAGE=$page RC_CLI=$cli exec node --test "${order[@]}" tests/page.test.js tests/look.test.js tests/plan.test.js tests/compare.test.js
