@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         NeedCase{"ThreeHours", R"({"disk":"10","need-days":"0","need-hours":"3"})", true,
                  "0 Day(s) 3.3 Hr(s) [+/- 0.2 Hr(s)] *"},
         // 3.1 < 3.2 <= 3.3: met only without the margin.
-        NeedCase{"OnlyWithoutTheMargin", R"({"disk":"10","need-days":"0","need-hours":"4"})",
-                 false, "0 Day(s) 3.3 Hr(s) [+/- 0.2 Hr(s)]"}),
+        NeedCase{"OnlyWithoutTheMargin", R"({"disk":"10","need-days":"0","need-hours":"4"})", false,
+                 "0 Day(s) 3.3 Hr(s) [+/- 0.2 Hr(s)]"}),
     [](const auto &info) { return info.param.Name; });
 
 TEST(CompareContract, NamesTheMarksAndTheSummaryOnlyWithANeed) {
@@ -70,8 +70,8 @@ TEST(CompareContract, NamesTheMarksAndTheSummaryOnlyWithANeed) {
   EXPECT_EQ(with.at("marks"),
             "+ meets the need at the worst end of its margin, * the highest rate that does");
   EXPECT_EQ(with.at("need_text"), "At least 0 Day(s) 3 Hr(s)");
-  EXPECT_TRUE(with.at("summary").get<std::string>().starts_with(
-      "Highest rate that meets the need: Best "));
+  EXPECT_TRUE(
+      with.at("summary").get<std::string>().starts_with("Highest rate that meets the need: Best "));
   EXPECT_TRUE(with.at("copy").at("text").get<std::string>().ends_with(
       with.at("summary").get<std::string>() + "\n"));
 }
@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"HoursAlone", R"({"disk":"10","need-hours":"5"})", "request",
                   "--need-hours goes with --need-days"},
         ErrorCase{"HoursPastTheDay", R"({"disk":"10","need-days":"1","need-hours":"24"})",
-                  "request", "invalid value '24' for --need-hours: expected a whole number from 0 to 23"},
+                  "request",
+                  "invalid value '24' for --need-hours: expected a whole number from 0 to 23"},
         ErrorCase{"NotAnObject", R"(["disk"])", "request", "the request is not a JSON object"}),
     [](const auto &info) { return info.param.Name; });
 

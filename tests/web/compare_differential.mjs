@@ -4,6 +4,8 @@
 // JSON byte for byte, its Copy text the command line's text, and every cell
 // and mark the page lays out must be the JSON's.
 
+import { cellText } from '../../web/tests/compare_cells.js';
+
 // The need a request is compared with: none, the right kind for its
 // question, or now and then the wrong kind (a request error).
 function needOf(request, index) {
@@ -17,13 +19,6 @@ function needOf(request, index) {
   }
 }
 
-function cellText(cell) {
-  if (cell.error !== undefined) return cell.error;
-  const answer = cell.days !== undefined
-    ? `${cell.days} Day(s) ${cell.hours} Hr(s) [+/- ${cell.margin_hours} Hr(s)]`
-    : `${cell.disk_gb} GB(s) [+/- ${cell.margin_gb} GB(s)]`;
-  return answer + (cell.best ? ' *' : cell.meets_need ? ' +' : '');
-}
 
 // module: the loaded WebAssembly module; runCli(args, format): the command
 // line's {status, stdout, stderr}. Returns {kind, problems} per request.

@@ -13,6 +13,7 @@ import { pathToFileURL } from 'node:url';
 
 import { launch } from './browsers.js';
 import { PageDriver } from './driver.js';
+import { cellText } from './compare_cells.js';
 import { expectedTexts, makeCases, options, setCase, START } from './settings_table.js';
 
 const URL_OF_PAGE = pathToFileURL(path.resolve(process.env.RC_WEB_PAGE)).href;
@@ -36,15 +37,6 @@ function cliCompare(opts, format = 'json') {
   }
 }
 
-// A cell as the window's table shows it, from the command line's answer
-// members: the answer with its margin label, then the mark.
-function cellText(cell) {
-  if (cell.error !== undefined) return cell.error;
-  const answer = cell.days !== undefined
-    ? `${cell.days} Day(s) ${cell.hours} Hr(s) [+/- ${cell.margin_hours} Hr(s)]`
-    : `${cell.disk_gb} GB(s) [+/- ${cell.margin_gb} GB(s)]`;
-  return answer + (cell.best ? ' *' : cell.meets_need ? ' +' : '');
-}
 
 // The dialog as a person reads it.
 function readDialog(page) {
