@@ -228,6 +228,9 @@ for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(','
       await driver.key('m');
       const want = cliCompare({ cameras: '3', alarm: '2', days: '7', separator: '.' });
       assert.equal(want.compared, 'alarm');
+      // The item calculated first: the page shows the settings' answer.
+      const calculated = JSON.parse(execFileSync(CLI, ['--format=json', '--cameras=3', '--alarm=2', '--days=7'], { encoding: 'utf8' }));
+      assert.equal(await driver.value('Edit_HDD'), calculated.disk_gb);
       assert.match(await driver.value('CompareQuestion'), / – Alarm record rate and quality$/);
       // Down five rows, right two columns: the sixth row, Standard.
       await driver.keys(['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowRight', 'ArrowRight']);
