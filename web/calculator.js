@@ -29,3 +29,10 @@ export function calculate(request, date = today()) {
 export function lists() {
   return call('rc_lists', [], []);
 }
+
+// "Compare Settings…": the request as for calculate(), plus the need in
+// --compare's option names ('need-days', 'need-hours' or 'need-gb').
+// Returns the comparison object of CONTRACT.md.
+export function compare(request) {
+  return call('rc_compare', ['string'], [JSON.stringify(request)]);
+}

@@ -4,6 +4,8 @@
 // options and answers with the window's texts.
 
 import { calculate, lists, today } from './calculator.js';
+import { compare } from './calculator.js';
+import { CompareDialog } from './compare_dialog.js';
 import { AboutDialog, ErrorBox } from './dialogs.js';
 import { MenuBar } from './menu.js';
 import { copyPlan, downloadJson, layOutPlanPage } from './plan_output.js';
@@ -163,7 +165,7 @@ $('RB_HDD').addEventListener('change', switchTarget);
 const background = [$('Calculator')];
 const about = new AboutDialog($('Form2'), background, $('Form2Bar'), $('Form2Close'));
 const errorBox = new ErrorBox($('ErrorBox'), background, $('ErrorText'), $('ErrorOk'));
-const dialogs = [$('Form2'), $('ErrorBox')];
+const dialogs = [$('Form2'), $('ErrorBox'), $('CompareDialog')];
 makeTypedField($('Edit_HDD'), () => recordTime(), dialogs);
 makeTypedField($('Edit_Day'), () => !recordTime(), dialogs);
 
@@ -245,10 +247,44 @@ function downloadJsonItem() {
   downloadJson(answer.plan, today());
 }
 
+// Calculates first, as the window's Plan items do: an error shows the
+// error box and no comparison opens. "Use These Settings" puts the chosen
+// rate and quality into the pair the comparison compared and calculates.
+const compareDialog = new CompareDialog($('CompareDialog'), background, {
+  compare,
+  use({ rate, quality, alarm }) {
+    if (alarm) $('CBox_RR').selectedIndex = rate - 1;
+    else ComboBox5.setIndex(rate - 1, true);
+    $(alarm ? 'CBox_RQ' : 'ComboBox1').selectedIndex = quality;
+    runCalculate();
+  },
+  async copy(texts) {
+    try {
+      await copyPlan(texts);
+      status('Comparison copied.');
+    } catch (error) {
+      errorBox.showError(String(error?.message ?? error));
+    }
+  },
+});
+
+function compareSettingsItem() {
+  const answer = runCalculate();
+  if (!answer) return;
+  // Chosen from the menu: the focus comes back to the menu bar.
+  if ($('PlanMenu').contains(document.activeElement)) $('Plan1').focus();
+  try {
+    compareDialog.open(request());
+  } catch (error) {
+    errorBox.showError(String(error?.message ?? error));
+  }
+}
+
 const menuItems = [
   { element: $('CopyPlan1'), letter: 'c', run: copyPlanItem },
   { element: $('PrintPlan1'), letter: 'r', run: printPlanItem },
   { element: $('DownloadJson1'), letter: 'j', run: downloadJsonItem },
+  { element: $('CompareSettings1'), letter: 'm', run: compareSettingsItem },
 ];
 const key = (letter, shift) => (event) =>
   (event.ctrlKey || event.metaKey) && !event.altKey && event.shiftKey === shift &&
@@ -263,8 +299,9 @@ new MenuBar({
     { matches: key('c', true), run: copyPlanItem },
     { matches: key('p', false), run: printPlanItem },
     { matches: key('j', true), run: downloadJsonItem },
+    { matches: key('m', false), run: compareSettingsItem },
   ].map((shortcut) => ({
-    matches: (event) => !about.isOpen && !errorBox.isOpen && shortcut.matches(event),
+    matches: (event) => !about.isOpen && !errorBox.isOpen && !compareDialog.isOpen && shortcut.matches(event),
     run: shortcut.run,
   })),
 });

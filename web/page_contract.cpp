@@ -145,4 +145,10 @@ std::string Lists() {
   return Dump(lists);
 }
 
+cli::TOptionTexts RequestOptions(std::string_view requestJson) { return ReadOptions(requestJson); }
+
+std::string FailureResponse(std::string_view kind, const std::string &text) {
+  return Failure(kind, text);
+}
+
 } // namespace web

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/request.h"
+
 namespace web {
 
 // requestJson: one JSON object whose members are the command line's options
@@ -18,5 +20,12 @@ std::string Calculate(std::string_view requestJson, std::string_view date);
 
 // The texts of the window's lists and its starting state, as one JSON object.
 std::string Lists();
+
+// The members of a request object as option texts; throws cli::UsageError
+// when the text is no JSON object or a member is no text.
+cli::TOptionTexts RequestOptions(std::string_view requestJson);
+
+// The response of a failed request: {"ok": false, "error_kind", "error"}.
+std::string FailureResponse(std::string_view kind, const std::string &text);
 
 } // namespace web

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "web/compare_contract.h"
 #include "web/page_contract.h"
 
 extern "C" {
@@ -20,6 +21,12 @@ EMSCRIPTEN_KEEPALIVE const char *rc_lists() {
   static std::string lists;
   lists = web::Lists();
   return lists.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char *rc_compare(const char *requestJson) {
+  static std::string response;
+  response = web::Compare(requestJson);
+  return response.c_str();
 }
 
 } // extern "C"

@@ -8,6 +8,7 @@
 import { execFile } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
 import { requests } from './contract_requests.mjs';
+import { compareComparison } from './compare_differential.mjs';
 
 const [modulePath, cli] = process.argv.slice(2);
 if (!modulePath || !cli) {
@@ -22,7 +23,8 @@ const calculate = (request) =>
 
 // The command line's exit status, standard output and standard error.
 function runCli(request, format) {
-  const args = Object.entries(request).map(([name, value]) => `--${name}=${value}`);
+  // A member given as '' is a switch (--compare).
+  const args = Object.entries(request).map(([name, value]) => (value === '' && name === 'compare' ? `--${name}` : `--${name}=${value}`));
   return new Promise((resolve, reject) => {
     const child = execFile(cli, [...args, `--format=${format}`], {
       encoding: 'utf8',
@@ -114,6 +116,11 @@ const workers = Array.from({ length: 4 }, async () => {
   }
 });
 await Promise.all(workers);
+// "Compare Settings…": every other request, each with a need or none.
+const comparisons = [...requests()].filter((_, i) => i % 2 === 0);
+for (const [i, request] of comparisons.entries()) {
+  results.push({ request, ...(await compareComparison(module, runCli, request, i)) });
+}
 const counts = new Map();
 let failed = 0;
 for (const { request, kind, problems } of results) {
@@ -125,7 +132,8 @@ for (const { request, kind, problems } of results) {
 }
 const summary = [...counts].map(([kind, n]) => `${n} ${kind}`).join(', ');
 // Each kind of answer must have been compared, or the table lost its point.
-for (const kind of ['answer', 'calculation error', 'request']) {
+for (const kind of ['answer', 'calculation error', 'request', 'compare: table', 'compare: table with a need',
+  'compare: calculation error', 'compare: request']) {
   if (!counts.get(kind)) {
     console.error(`contract: no request of the table gave a ${kind}`);
     failed += 1;

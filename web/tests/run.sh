@@ -33,4 +33,5 @@ cd "$web"
 order=()
 if [ "$(node -p 'process.versions.node.split(".")[0]')" -ge 20 ]; then order=(--test-concurrency=1); fi
 RC_WEB_PAGE=$page RC_WEB_SITE=$site RC_CLI=$cli exec node --test "${order[@]}" \
-  tests/page.test.js tests/look.test.js tests/plan.test.js tests/site.test.js tests/language.test.js
+  tests/page.test.js tests/look.test.js tests/plan.test.js tests/site.test.js tests/language.test.js \
+  tests/compare.test.js
