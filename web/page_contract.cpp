@@ -96,7 +96,26 @@ private:
   }
 };
 
+// "\0name\0value\0name\0value\0": split at the NUL characters.
+cli::TOptionTexts ReadOptionPairs(std::string_view pairs) {
+  cli::TOptionTexts options;
+  std::size_t at = 1;
+  while (at < pairs.size()) {
+    const std::size_t nameEnd = pairs.find('\0', at);
+    const std::size_t valueEnd =
+        nameEnd == std::string_view::npos ? nameEnd : pairs.find('\0', nameEnd + 1);
+    if (valueEnd == std::string_view::npos)
+      throw cli::UsageError("the request's last member is cut short");
+    options.insert_or_assign(std::string(pairs.substr(at, nameEnd - at)),
+                             std::string(pairs.substr(nameEnd + 1, valueEnd - nameEnd - 1)));
+    at = valueEnd + 1;
+  }
+  return options;
+}
+
 cli::TOptionTexts ReadOptions(std::string_view requestJson) {
+  if (requestJson.starts_with('\0'))
+    return ReadOptionPairs(requestJson);
   TOptionReader reader;
   const bool parsed = nlohmann::json::sax_parse(requestJson, &reader);
   if (!parsed || reader.NotObject)

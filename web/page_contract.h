@@ -25,10 +25,12 @@ struct TCalculateAnswer {
   std::vector<std::pair<std::string_view, std::string>> Fields;
 };
 
-// requestJson: one JSON object whose members are the command line's options
+// request: one JSON object whose members are the command line's options
 // without dashes ("firmware", "cameras", "disk", ...), each a string read as
-// the command line reads it. Never throws.
-TCalculateAnswer Calculate(std::string_view requestJson);
+// the command line reads it; or the same members as the page passes them
+// on each press, with nothing to parse: a NUL character, then each member's
+// name and value, each followed by a NUL character. Never throws.
+TCalculateAnswer Calculate(std::string_view request);
 
 // The plan of the same request, for Copy, Print and Download JSON: the
 // response object of CONTRACT.md as JSON text, with the plan's text, HTML

@@ -27,8 +27,8 @@ EMSCRIPTEN_KEEPALIVE char *rc_calculate_request(std::size_t size) {
   return calculateRequest.data();
 }
 
-// Calculates the request of `size` bytes in the buffer above (one JSON
-// object, as web::Calculate reads it). The answer's text is
+// Calculates the request of `size` bytes in the buffer above, in either
+// form web::Calculate reads. The answer's text is
 // "ok", then each field's name and text; or the error kind and the error
 // text; all separated by NUL characters (the error text last, as it may hold
 // any character). Its length: rc_calculate_answer_size().

@@ -4,6 +4,7 @@
 // the command line's for many requests is checked under Node.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+using namespace std::string_view_literals;
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 Fields FieldsOf(const web::TCalculateAnswer &answer) {
@@ -24,13 +26,13 @@ Fields FieldsOf(const web::TCalculateAnswer &answer) {
   return fields;
 }
 
-Json Plan(const std::string &request, const std::string &date = "2026-01-31") {
+Json Plan(std::string_view request, const std::string &date = "2026-01-31") {
   return Json::parse(web::Plan(request, date));
 }
 
 struct AnswerCase {
   const char *Name;
-  const char *Request;
+  std::string_view Request;
   Fields Expected;
 };
 
@@ -78,6 +80,19 @@ INSTANTIATE_TEST_SUITE_P(Window, ContractAnswer,
                                                      {"CamRateEdit2", "15"},
                                                      {"CamRateEdit3", "7.5"},
                                                      {"CamRateEdit4", "7.5"}}},
+                                         // As the page passes it on each press.
+                                         AnswerCase{"FourRowsAsPairs",
+                                                    "\0disk\0" "10\0cameras\0" "4\0"
+                                                    "alarm\0" "1,2,4\0modes\0INTERLEAVED,DOUBLE,"
+                                                    "INTERLEAVED,NORMAL\0"sv,
+                                                    {{"Edit_Day", "0"},
+                                                     {"Edit_Hr", "1.7"},
+                                                     {"ALabel5", "GB(s)"},
+                                                     {"ALabel7", "Hr(s) [+/- 0.1 Hr(s)]"},
+                                                     {"CamRateEdit1", "30"},
+                                                     {"CamRateEdit2", "15"},
+                                                     {"CamRateEdit3", "7.5"},
+                                                     {"CamRateEdit4", "7.5"}}},
                                          AnswerCase{"CommaSeparator",
                                                     R"({"disk":"10","cameras":"4","alarm":"1,2,4",
                        "modes":"INTERLEAVED,DOUBLE,INTERLEAVED,NORMAL","separator":","})",
@@ -95,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Window, ContractAnswer,
 
 struct FailureCase {
   const char *Name;
-  const char *Request;
+  std::string_view Request;
   const char *Kind;
   const char *Error;
 };
@@ -141,6 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TextNotObject", R"("disk")", "request", "the request is not a JSON object"},
         FailureCase{"TrailingText", R"({"disk":"10"} x)", "request",
                     "the request is not a JSON object"},
+        FailureCase{"PairsCutShort", "\0disk\0" "10\0cameras\0" "2"sv, "request",
+                    "the request's last member is cut short"},
+        FailureCase{"PairsWithoutQuestion", "\0cameras\0" "2\0"sv, "request",
+                    "give --disk=GB for the record time or --days=DAYS for the disk size"},
         FailureCase{"UnknownOption", R"({"disk":"10","colour":"red"})", "request",
                     "unknown option --colour='red'"},
         FailureCase{"NoQuestion", R"({})", "request",
