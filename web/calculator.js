@@ -3,11 +3,21 @@
 // the page shows comes from here; see CONTRACT.md.
 import { bindCalculate } from './calculate_call.js';
 import createCalculatorModule from './record-calculator-wasm.mjs';
+import wasmBase64 from './record-calculator-wasm-binary.js';
+
+// The module's WebAssembly, inlined by the page's build as base64, decoded
+// here: left to itself the module would fetch it.
+function wasmBytes() {
+  const text = atob(wasmBase64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
 
 // Every current browser runs modules with a top-level await: whatever
 // imports this module runs once the calculation is loaded and can call it
 // straight away.
-const module = await createCalculatorModule();
+const module = await createCalculatorModule({ wasmBinary: wasmBytes() });
 
 function call(name, argTypes, args) {
   return JSON.parse(module.ccall(name, 'string', argTypes, args));

@@ -6,7 +6,7 @@
 // bench/web/page_bench.mjs.
 //
 //   node bench/web/contract_bench.mjs build/wasm/web/record-calculator-wasm.mjs
-import { pathToFileURL } from 'node:url';
+import { loadCalculatorModule } from '../../tests/web/wasm_module.mjs';
 import { bindCalculate } from '../../web/calculate_call.js';
 import { BENCH_CASES } from './requests.mjs';
 
@@ -15,9 +15,8 @@ if (!modulePath) {
   console.error('usage: contract_bench.mjs <record-calculator-wasm.mjs>');
   process.exit(2);
 }
-const { default: createCalculatorModule } = await import(pathToFileURL(modulePath).href);
 const started = performance.now();
-const module = await createCalculatorModule();
+const module = await loadCalculatorModule(modulePath);
 const loaded = performance.now() - started;
 const calculate = bindCalculate(module);
 const plan = (request) =>

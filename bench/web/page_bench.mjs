@@ -26,6 +26,7 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
+import { loadCalculatorModule } from '../../tests/web/wasm_module.mjs';
 import { launch } from '../../web/tests/browsers.js';
 import { BENCH_CASES } from './requests.mjs';
 
@@ -55,13 +56,18 @@ const median = (list) => {
 const work = mkdtempSync(path.join(tmpdir(), 'rc-page-bench-'));
 process.on('exit', () => rmSync(work, { recursive: true, force: true }));
 
+// The module as the page's build takes it: with the WebAssembly beside it,
+// or (an older build) inside it.
+const wasm = options.module.replace(/\.mjs$/, '.wasm');
+const pageModule = ['--module', options.module, ...(existsSync(wasm) ? ['--wasm', wasm] : [])];
+
 function buildPage(name, change) {
   const source = path.join(work, `${name}-source`);
   cpSync(options.web, source, { recursive: true, filter: (from) => !from.includes('node_modules') });
   change(source);
   const out = path.join(work, name);
   execFileSync('python3', [path.join(options.web, 'build_page.py'), '--source', source,
-    '--module', options.module, '--out', out,
+    ...pageModule, '--out', out,
     '--icon', path.join(root, 'packaging/io.github.recordcalculator.RecordCalculator.svg')],
   { stdio: 'inherit' });
   return path.join(out, 'record-calculator.html');
@@ -78,8 +84,9 @@ document.documentElement.dataset.ready = 'true';
 // The floor: calculator.js replaced by a module with the same exports that
 // loads nothing. Its lists are the module's, as text; calculate answers
 // nothing, the other calls fail.
-const { default: createCalculatorModule } = await import(pathToFileURL(path.resolve(options.module)).href);
-const listsText = (await createCalculatorModule()).ccall('rc_lists', 'string', [], []);
+const calculatorModule = existsSync(wasm) ? await loadCalculatorModule(path.resolve(options.module))
+  : await (await import(pathToFileURL(path.resolve(options.module)).href)).default();
+const listsText = calculatorModule.ccall('rc_lists', 'string', [], []);
 const floorPage = buildPage('floor', (source) => {
   const real = readFileSync(path.join(source, 'calculator.js'), 'utf8');
   const names = [...real.matchAll(/^export (?:async )?(?:function|const|let) (\w+)/gm)].map((m) => m[1]);

@@ -7,17 +7,16 @@
 //
 //   node tests/web/contract_differential.mjs <record-calculator-wasm.mjs> <record-calculator>
 import { execFile } from 'node:child_process';
-import { pathToFileURL } from 'node:url';
 import { bindCalculate } from '../../web/calculate_call.js';
 import { requests } from './contract_requests.mjs';
+import { loadCalculatorModule } from './wasm_module.mjs';
 
 const [modulePath, cli] = process.argv.slice(2);
 if (!modulePath || !cli) {
   console.error('usage: contract_differential.mjs <record-calculator-wasm.mjs> <record-calculator>');
   process.exit(2);
 }
-const { default: createCalculatorModule } = await import(pathToFileURL(modulePath).href);
-const module = await createCalculatorModule();
+const module = await loadCalculatorModule(modulePath);
 const DATE = '2026-01-31';
 const calculate = bindCalculate(module);
 const planOf = (request) =>

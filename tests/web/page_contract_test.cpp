@@ -82,8 +82,11 @@ INSTANTIATE_TEST_SUITE_P(Window, ContractAnswer,
                                                      {"CamRateEdit4", "7.5"}}},
                                          // As the page passes it on each press.
                                          AnswerCase{"FourRowsAsPairs",
-                                                    "\0disk\0" "10\0cameras\0" "4\0"
-                                                    "alarm\0" "1,2,4\0modes\0INTERLEAVED,DOUBLE,"
+                                                    "\0disk\0"
+                                                    "10\0cameras\0"
+                                                    "4\0"
+                                                    "alarm\0"
+                                                    "1,2,4\0modes\0INTERLEAVED,DOUBLE,"
                                                     "INTERLEAVED,NORMAL\0"sv,
                                                     {{"Edit_Day", "0"},
                                                      {"Edit_Hr", "1.7"},
@@ -156,9 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TextNotObject", R"("disk")", "request", "the request is not a JSON object"},
         FailureCase{"TrailingText", R"({"disk":"10"} x)", "request",
                     "the request is not a JSON object"},
-        FailureCase{"PairsCutShort", "\0disk\0" "10\0cameras\0" "2"sv, "request",
-                    "the request's last member is cut short"},
-        FailureCase{"PairsWithoutQuestion", "\0cameras\0" "2\0"sv, "request",
+        FailureCase{"PairsCutShort",
+                    "\0disk\0"
+                    "10\0cameras\0"
+                    "2"sv,
+                    "request", "the request's last member is cut short"},
+        FailureCase{"PairsWithoutQuestion",
+                    "\0cameras\0"
+                    "2\0"sv,
+                    "request",
                     "give --disk=GB for the record time or --days=DAYS for the disk size"},
         FailureCase{"UnknownOption", R"({"disk":"10","colour":"red"})", "request",
                     "unknown option --colour='red'"},
