@@ -1,8 +1,10 @@
 // Time of one Calculate through the web page's contract (web/page_contract.h)
-// natively: the request as JSON, the calculation, the plan's text, HTML and
-// JSON, the answer as JSON. The same requests as bench/web/contract_bench.mjs
-// times in the WebAssembly module under Node, on bench/calc_bench.cpp's
-// settings, so the three stand side by side.
+// natively: the request read from JSON, the calculation and the window's
+// texts by control name; beside it the plan the page asks for on Copy, Print
+// and Download JSON (text, HTML and JSON). The same requests as
+// bench/web/contract_bench.mjs times in the WebAssembly module under Node and
+// bench/web/page_bench.mjs in the browsers, on bench/calc_bench.cpp's
+// settings, so they stand side by side.
 
 #include <benchmark/benchmark.h>
 
@@ -26,19 +28,31 @@ std::string Request(int cameras, bool recordTime) {
          (recordTime ? R"("disk":"4321"})" : R"("days":"32","hours":"7"})");
 }
 
-void BM_Contract(benchmark::State &state, int cameras, bool recordTime) {
+void BM_Calculate(benchmark::State &state, int cameras, bool recordTime) {
+  const std::string request = Request(cameras, recordTime);
+  if (!web::Calculate(request).Ok)
+    state.SkipWithError("the benchmark's request failed");
+  for (auto _ : state) {
+    web::TCalculateAnswer answer = web::Calculate(request);
+    benchmark::DoNotOptimize(answer);
+  }
+}
+
+void BM_Plan(benchmark::State &state, int cameras, bool recordTime) {
   const std::string request = Request(cameras, recordTime);
   for (auto _ : state) {
-    std::string response = web::Calculate(request, "2026-01-31");
+    std::string response = web::Plan(request, "2026-01-31");
     benchmark::DoNotOptimize(response);
   }
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Contract, RecordTime_1Camera, 1, true);
-BENCHMARK_CAPTURE(BM_Contract, RecordTime_16Cameras, 16, true);
-BENCHMARK_CAPTURE(BM_Contract, DiskSize_1Camera, 1, false);
-BENCHMARK_CAPTURE(BM_Contract, DiskSize_16Cameras, 16, false);
+BENCHMARK_CAPTURE(BM_Calculate, RecordTime_1Camera, 1, true);
+BENCHMARK_CAPTURE(BM_Calculate, RecordTime_16Cameras, 16, true);
+BENCHMARK_CAPTURE(BM_Calculate, DiskSize_1Camera, 1, false);
+BENCHMARK_CAPTURE(BM_Calculate, DiskSize_16Cameras, 16, false);
+BENCHMARK_CAPTURE(BM_Plan, RecordTime_16Cameras, 16, true);
+BENCHMARK_CAPTURE(BM_Plan, DiskSize_16Cameras, 16, false);
 
 BENCHMARK_MAIN();

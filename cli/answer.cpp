@@ -1,21 +1,28 @@
 #include "cli/answer.h"
 
-#include "calc/calculation.h"
+#include <utility>
+
 #include "calc/error_text.h"
 
 namespace cli {
 
-TAnswer Answer(const TRequest &request, calc::DecimalSeparator separator) {
-  TAnswer answer;
+TCalculated Calculate(const TRequest &request, calc::DecimalSeparator separator) {
+  TCalculated calculated;
   try {
-    const calc::TRecordSettings settings = ReadTypedText(request, separator);
-    const calc::TCalculation calculation = calc::Calculate(settings, separator);
-    // No date: the command line's output does not change from day to day.
-    answer.Plan = plan::MakePlan(settings, calculation, separator, "");
+    calculated.Settings = ReadTypedText(request, separator);
+    calculated.Calculation = calc::Calculate(calculated.Settings, separator);
   } catch (...) {
-    answer.Error = calc::DisplayedErrorText(std::current_exception()).value_or("");
+    calculated.Error = calc::DisplayedErrorText(std::current_exception()).value_or("");
   }
-  return answer;
+  return calculated;
+}
+
+TAnswer Answer(const TRequest &request, calc::DecimalSeparator separator) {
+  TCalculated calculated = Calculate(request, separator);
+  if (!calculated.Calculation)
+    return {std::nullopt, std::move(calculated.Error)};
+  // No date: the command line's output does not change from day to day.
+  return {plan::MakePlan(calculated.Settings, *calculated.Calculation, separator, ""), {}};
 }
 
 } // namespace cli

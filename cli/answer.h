@@ -5,10 +5,22 @@
 #include <optional>
 #include <string>
 
+#include "calc/calculation.h"
 #include "cli/request.h"
 #include "plan/plan.h"
 
 namespace cli {
+
+// The calculation alone, as the window's Calculate runs it before anything
+// is laid out as a plan.
+struct TCalculated {
+  calc::TRecordSettings Settings;                // with the typed text read
+  std::optional<calc::TCalculation> Calculation; // nothing when it failed
+  std::string Error;                             // the message box's text otherwise
+};
+
+// Reads the typed text with the separator and calculates.
+TCalculated Calculate(const TRequest &request, calc::DecimalSeparator separator);
 
 struct TAnswer {
   std::optional<plan::TPlan> Plan; // nothing when the calculation failed

@@ -96,9 +96,11 @@ void ReadAudio(const TOptionTexts &options, calc::TRecordSettings &s) {
 // choosing the standard in the window selects them.
 void ReadRates(const TOptionTexts &options, calc::TRecordSettings &s) {
   const int top = calc::TopRate(s.TvStandard);
-  const std::string standard(plan::ListText(plan::kTvStandardTexts, s.TvStandard));
-  const std::string range =
-      "expected a rate from 1 to " + std::to_string(top) + " (" + standard + ")";
+  // Made only for a rejection: the page reads every request on each Calculate.
+  const auto range = [&] {
+    return "expected a rate from 1 to " + std::to_string(top) + " (" +
+           std::string(plan::ListText(plan::kTvStandardTexts, s.TvStandard)) + ")";
+  };
   const auto read = [&](const calc::TSetting &setting, std::uint32_t &into) {
     into = static_cast<std::uint32_t>(calc::StandardDefault(setting, s.TvStandard));
     const std::string *text = Find(options, setting.Option);
@@ -114,8 +116,8 @@ void ReadRates(const TOptionTexts &options, calc::TRecordSettings &s) {
     const std::optional<int> rate = ReadNumber(*text, 1, top);
     if (!rate)
       Reject(setting.Option, *text,
-             setting.NoSelection.empty() ? range
-                                         : range + " or " + std::string(setting.NoSelection));
+             setting.NoSelection.empty() ? range()
+                                         : range() + " or " + std::string(setting.NoSelection));
     into = static_cast<std::uint32_t>(*rate);
   };
   read(calc::kNormalRateSetting, s.NormalRecordRate);
@@ -125,12 +127,13 @@ void ReadRates(const TOptionTexts &options, calc::TRecordSettings &s) {
 void ReadCameras(const TOptionTexts &options, calc::TRecordSettings &s) {
   if (const std::string *text = Find(options, calc::kCamerasSetting.Option))
     s.CameraCount = Number(calc::kCamerasSetting, *text);
-  const std::string inUse = "cameras in use: 1 to " + std::to_string(s.CameraCount);
   if (const std::string *text = Find(options, "alarm"); text && !text->empty()) {
     for (std::string_view item : SplitList(*text)) {
       const std::optional<int> camera = ReadNumber(item, 1, s.CameraCount);
       if (!camera)
-        Reject("alarm", *text, "camera '" + std::string(item) + "' is not in use (" + inUse + ")");
+        Reject("alarm", *text,
+               "camera '" + std::string(item) + "' is not in use (cameras in use: 1 to " +
+                   std::to_string(s.CameraCount) + ")");
       s.Cameras[static_cast<std::size_t>(*camera - 1)].AlarmActive = true;
     }
   }

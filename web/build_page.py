@@ -14,6 +14,7 @@ to the files beside it.
 """
 
 import argparse
+import base64
 import hashlib
 import json
 import pathlib
@@ -49,7 +50,7 @@ def inline_script(code):
     return code.replace("</script", "<\\/script").replace("<!--", "<\\!--")
 
 
-def bundle(esbuild, source, module, work):
+def bundle(esbuild, source, module, wasm, work):
     """Joins page.js, the modules it imports and the WebAssembly module."""
     staged = work / "modules"
     if staged.exists():
@@ -58,6 +59,11 @@ def bundle(esbuild, source, module, work):
     for path in source.glob("*.js"):
         shutil.copy(path, staged / path.name)
     shutil.copy(module, staged / "record-calculator-wasm.mjs")
+    # The WebAssembly as a module of its own, its bytes in base64, which
+    # calculator.js decodes and hands to the module.
+    (staged / "record-calculator-wasm-binary.js").write_text(
+        "export default '" + base64.b64encode(wasm.read_bytes()).decode("ascii") + "';\n",
+        encoding="utf-8")
     out = work / "page.bundle.js"
     subprocess.run(
         [esbuild, str(staged / "page.js"), "--bundle", "--format=esm",
@@ -113,13 +119,16 @@ def main():
     parser.add_argument("--source", required=True, type=pathlib.Path, help="web/")
     parser.add_argument("--module", required=True, type=pathlib.Path,
                         help="record-calculator-wasm.mjs")
+    parser.add_argument("--wasm", required=True, type=pathlib.Path,
+                        help="record-calculator-wasm.wasm, the module's WebAssembly")
     parser.add_argument("--icon", required=True, type=pathlib.Path, help="the program's SVG icon")
     parser.add_argument("--out", required=True, type=pathlib.Path)
     parser.add_argument("--esbuild", default="esbuild")
     parser.add_argument("--rsvg-convert", dest="rsvg", default="rsvg-convert")
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
-    page = single_file(args.source, bundle(args.esbuild, args.source, args.module, args.out))
+    script = bundle(args.esbuild, args.source, args.module, args.wasm, args.out)
+    page = single_file(args.source, script)
     (args.out / "record-calculator.html").write_text(page, encoding="utf-8")
     site(page, args.source, args.out, args.rsvg, args.icon)
 

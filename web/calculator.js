@@ -1,12 +1,23 @@
 // The page's one door to the calculation: loads the WebAssembly module
 // (built from the program's C++ sources) and calls its contract. Every text
 // the page shows comes from here; see CONTRACT.md.
+import { bindCalculate } from './calculate_call.js';
 import createCalculatorModule from './record-calculator-wasm.mjs';
+import wasmBase64 from './record-calculator-wasm-binary.js';
+
+// The module's WebAssembly, inlined by the page's build as base64, decoded
+// here: left to itself the module would fetch it.
+function wasmBytes() {
+  const text = atob(wasmBase64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
 
 // Every current browser runs modules with a top-level await: whatever
 // imports this module runs once the calculation is loaded and can call it
 // straight away.
-const module = await createCalculatorModule();
+const module = await createCalculatorModule({ wasmBinary: wasmBytes() });
 
 function call(name, argTypes, args) {
   return JSON.parse(module.ccall(name, 'string', argTypes, args));
@@ -20,9 +31,13 @@ export function today(now = new Date()) {
 
 // request: the command line's options without dashes, each a string, for
 // example {disk: '10', cameras: '4', alarm: '1,2', separator: ','}.
-// Returns the response object of CONTRACT.md.
-export function calculate(request, date = today()) {
-  return call('rc_calculate', ['string', 'string'], [JSON.stringify(request), date]);
+// Returns what the window's Calculate shows (CONTRACT.md).
+export const calculate = bindCalculate(module);
+
+// The plan of the same request: its text, HTML and JSON, for Copy, Print and
+// Download JSON (CONTRACT.md).
+export function plan(request, date = today()) {
+  return call('rc_plan', ['string', 'string'], [JSON.stringify(request), date]);
 }
 
 // The window's lists and starting state (CONTRACT.md).

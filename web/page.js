@@ -3,8 +3,7 @@
 // calculation (calculator.js), which gets the settings as the command line's
 // options and answers with the window's texts.
 
-import { calculate, lists, today } from './calculator.js';
-import { compare } from './calculator.js';
+import { calculate, compare, lists, plan, today } from './calculator.js';
 import { CompareDialog } from './compare_dialog.js';
 import { AboutDialog, ErrorBox } from './dialogs.js';
 import { MenuBar } from './menu.js';
@@ -223,11 +222,26 @@ const status = (text) => {
   $('Status').textContent = text;
 };
 
-async function copyPlanItem() {
-  const answer = runCalculate();
-  if (!answer) return;
+// Calculate, then the plan of the same settings for Copy, Print and
+// Download JSON: the plan's layouts are made only for these. Returns the
+// plan (CONTRACT.md), or null after an error, which is shown.
+function calculatePlan() {
+  if (!runCalculate()) return null;
   try {
-    await copyPlan(answer.plan);
+    const answer = plan(request(), today());
+    if (answer.ok) return answer.plan;
+    errorBox.showError(answer.error);
+  } catch (error) {
+    errorBox.showError(String(error?.message ?? error));
+  }
+  return null;
+}
+
+async function copyPlanItem() {
+  const calculated = calculatePlan();
+  if (!calculated) return;
+  try {
+    await copyPlan(calculated);
     status('Plan copied.');
   } catch (error) {
     errorBox.showError(String(error?.message ?? error));
@@ -235,16 +249,16 @@ async function copyPlanItem() {
 }
 
 function printPlanItem() {
-  const answer = runCalculate();
-  if (!answer) return;
-  layOutPlanPage($('PlanPage'), answer.plan, separator, today());
+  const calculated = calculatePlan();
+  if (!calculated) return;
+  layOutPlanPage($('PlanPage'), calculated, separator, today());
   window.print();
 }
 
 function downloadJsonItem() {
-  const answer = runCalculate();
-  if (!answer) return;
-  downloadJson(answer.plan, today());
+  const calculated = calculatePlan();
+  if (!calculated) return;
+  downloadJson(calculated, today());
 }
 
 // Calculates first, as the window's Plan items do: an error shows the
@@ -311,7 +325,7 @@ $('About1').addEventListener('click', () => about.show());
 // is; a calculation that fails leaves the last plan laid out.
 window.addEventListener('beforeprint', () => {
   try {
-    const answer = calculate(request());
+    const answer = plan(request(), today());
     if (answer.ok) layOutPlanPage($('PlanPage'), answer.plan, separator, today());
   } catch {
     // the last plan stays

@@ -1,7 +1,9 @@
 #include "web/page_contract.h"
 
-#include <exception>
+#include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -27,39 +29,141 @@ std::string Failure(std::string_view kind, const std::string &text) {
   return Dump(response);
 }
 
-// The members of the request object; a member that is not a string, or a
-// text that is not a JSON object, is a request error.
-cli::TOptionTexts ReadOptions(std::string_view requestJson) {
-  const TJson request = TJson::parse(requestJson, nullptr, false);
-  if (request.is_discarded() || !request.is_object())
-    throw cli::UsageError("the request is not a JSON object");
+// The members of the request object, read as they are parsed: a request is
+// read on every Calculate, and no document is built for it. A member that
+// is not a string, or a text that is not a JSON object, is a request error.
+class TOptionReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+  cli::TOptionTexts Options;
+  std::optional<std::string> NotText; // the first member whose value is not a string
+  bool NotObject = false;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t &) override { return Value(); }
+  bool binary(binary_t &) override { return Value(); }
+  bool string(string_t &text) override {
+    if (depth_ == 0)
+      return Value();
+    if (depth_ == 1)
+      Options.insert_or_assign(std::move(key_), std::move(text));
+    return true;
+  }
+  bool start_object(std::size_t) override { return Open(); }
+  bool start_array(std::size_t) override {
+    if (depth_ == 0)
+      return Value();
+    return Open();
+  }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t &name) override {
+    if (depth_ == 1)
+      key_ = std::move(name);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override {
+    NotObject = true;
+    return false;
+  }
+
+private:
+  int depth_ = 0;
+  std::string key_;
+
+  // A value that is not a string: the whole request at the top, a member's
+  // value inside the object.
+  bool Value() {
+    if (depth_ == 0) {
+      NotObject = true;
+      return false;
+    }
+    if (depth_ == 1 && !NotText)
+      NotText = key_;
+    return true;
+  }
+  bool Open() {
+    if (depth_ >= 1)
+      Value();
+    ++depth_;
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+};
+
+// "\0name\0value\0name\0value\0": split at the NUL characters.
+cli::TOptionTexts ReadOptionPairs(std::string_view pairs) {
   cli::TOptionTexts options;
-  for (const auto &[name, value] : request.items()) {
-    if (!value.is_string())
-      throw cli::UsageError("the value of '" + name + "' is not a text");
-    options[name] = value.get<std::string>();
+  std::size_t at = 1;
+  while (at < pairs.size()) {
+    const std::size_t nameEnd = pairs.find('\0', at);
+    const std::size_t valueEnd =
+        nameEnd == std::string_view::npos ? nameEnd : pairs.find('\0', nameEnd + 1);
+    if (valueEnd == std::string_view::npos)
+      throw cli::UsageError("the request's last member is cut short");
+    options.insert_or_assign(std::string(pairs.substr(at, nameEnd - at)),
+                             std::string(pairs.substr(nameEnd + 1, valueEnd - nameEnd - 1)));
+    at = valueEnd + 1;
   }
   return options;
 }
 
+cli::TOptionTexts ReadOptions(std::string_view requestJson) {
+  if (requestJson.starts_with('\0'))
+    return ReadOptionPairs(requestJson);
+  TOptionReader reader;
+  const bool parsed = nlohmann::json::sax_parse(requestJson, &reader);
+  if (!parsed || reader.NotObject)
+    throw cli::UsageError("the request is not a JSON object");
+  if (reader.NotText)
+    throw cli::UsageError("the value of '" + *reader.NotText + "' is not a text");
+  return std::move(reader.Options);
+}
+
+// The name of camera `number`'s rate field, CamRateEdit1 to CamRateEdit16.
+std::string_view RateFieldName(std::size_t number) {
+  static const std::array<std::string, calc::kMaxCameras> names = [] {
+    std::array<std::string, calc::kMaxCameras> made;
+    for (std::size_t i = 0; i < made.size(); ++i)
+      made[i] = "CamRateEdit" + std::to_string(i + 1);
+    return made;
+  }();
+  return names.at(number - 1);
+}
+
 // The window's controls in the order its Calculate writes them: the answer's
 // fields and labels, then each camera's rate field.
-TJson Fields(const plan::TPlan &plan) {
-  const calc::TStorageResult &storage = plan.Storage;
-  TJson fields = TJson::object();
-  if (plan.Target == calc::ctRecordTime) {
-    fields["Edit_Day"] = storage.DaysText;
-    fields["Edit_Hr"] = storage.HoursText;
-    fields["ALabel5"] = storage.DiskLabel;
-    fields["ALabel7"] = storage.HoursLabel;
+void AddFields(calc::TCalcTarget target, calc::TCalculation &calculation,
+               TCalculateAnswer &answer) {
+  calc::TStorageResult &storage = calculation.Storage;
+  auto &fields = answer.Fields;
+  fields.reserve(4 + calculation.CameraRateTexts.size());
+  if (target == calc::ctRecordTime) {
+    fields.emplace_back("Edit_Day", std::move(storage.DaysText));
+    fields.emplace_back("Edit_Hr", std::move(storage.HoursText));
+    fields.emplace_back("ALabel5", std::move(storage.DiskLabel));
+    fields.emplace_back("ALabel7", std::move(storage.HoursLabel));
   } else {
-    fields["Edit_HDD"] = storage.DiskText;
-    fields["ALabel7"] = storage.HoursLabel;
-    fields["ALabel5"] = storage.DiskLabel;
+    fields.emplace_back("Edit_HDD", std::move(storage.DiskText));
+    fields.emplace_back("ALabel7", std::move(storage.HoursLabel));
+    fields.emplace_back("ALabel5", std::move(storage.DiskLabel));
   }
-  for (const plan::TPlanCamera &camera : plan.Cameras)
-    fields["CamRateEdit" + std::to_string(camera.Number)] = camera.Ips;
-  return fields;
+  for (std::size_t i = 0; i < calculation.CameraRateTexts.size(); ++i)
+    fields.emplace_back(RateFieldName(i + 1), std::move(calculation.CameraRateTexts[i]));
+}
+
+// The request read, with the separator the texts are made with: the page
+// always names the browser's; without one the texts are the command line's
+// JSON texts.
+std::pair<cli::TRequest, calc::DecimalSeparator> ReadPageRequest(std::string_view requestJson) {
+  cli::TRequest request = cli::ReadRequest(ReadOptions(requestJson));
+  const calc::DecimalSeparator separator = request.Separator.value_or(calc::DecimalSeparator('.'));
+  return {std::move(request), separator};
 }
 
 TJson Texts(std::span<const std::string_view> texts) {
@@ -99,29 +203,42 @@ TJson Defaults() {
 
 } // namespace
 
-std::string Calculate(std::string_view requestJson, std::string_view date) {
+TCalculateAnswer Calculate(std::string_view requestJson) {
   calc::EnsureFloatEnvironment();
-  cli::TRequest request;
+  TCalculateAnswer answer;
   try {
-    request = cli::ReadRequest(ReadOptions(requestJson));
+    const auto [request, separator] = ReadPageRequest(requestJson);
+    cli::TCalculated calculated = cli::Calculate(request, separator);
+    if (!calculated.Calculation) {
+      answer.ErrorKind = "calculation";
+      answer.Error = std::move(calculated.Error);
+      return answer;
+    }
+    AddFields(calculated.Settings.Target, *calculated.Calculation, answer);
+  } catch (const cli::UsageError &e) {
+    answer.ErrorKind = "request";
+    answer.Error = e.what();
+    return answer;
+  }
+  answer.Ok = true;
+  return answer;
+}
+
+std::string Plan(std::string_view requestJson, std::string_view date) {
+  calc::EnsureFloatEnvironment();
+  cli::TAnswer answer;
+  try {
+    const auto [request, separator] = ReadPageRequest(requestJson);
+    answer = cli::Answer(request, separator);
   } catch (const cli::UsageError &e) {
     return Failure("request", e.what());
   }
-  // The page always names the browser's separator; without one the texts
-  // are the command line's JSON texts.
-  const calc::DecimalSeparator separator = request.Separator.value_or(calc::DecimalSeparator('.'));
-  cli::TAnswer answer = cli::Answer(request, separator);
   if (!answer.Plan)
     return Failure("calculation", answer.Error);
   plan::TPlan &plan = *answer.Plan;
   plan.Date = date;
   TJson response = TJson::object();
   response["ok"] = true;
-  response["fields"] = Fields(plan);
-  TJson rates = TJson::array();
-  for (const plan::TPlanCamera &camera : plan.Cameras)
-    rates.push_back(camera.Ips);
-  response["rates"] = std::move(rates);
   response["plan"] = {{"text", plan::RenderText(plan)},
                       {"html", plan::RenderHtml(plan)},
                       {"json", plan::RenderJson(plan)}};

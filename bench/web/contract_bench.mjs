@@ -1,36 +1,26 @@
-// Time of one Calculate through the page's contract under Node: the request
-// as JSON into the WebAssembly module, the calculation, the plan's text,
-// HTML and JSON, the answer back as JSON and parsed. The settings are those
-// of bench/calc_bench.cpp (audio stereo 44K, the cameras in a mix of alarm
-// modes, 4321 GB or 32 days 7 hours), so the figures stand beside its
-// native calc::Calculate.
+// Time of one Calculate through the page's contract under Node, with the
+// page's own call (web/calculate_call.js): the request into the WebAssembly
+// module, the calculation, the window's texts back; and of the plan the page
+// asks for on Copy, Print and Download JSON. The settings are those of
+// bench/calc_bench.cpp (bench/web/requests.mjs). The browsers:
+// bench/web/page_bench.mjs.
 //
 //   node bench/web/contract_bench.mjs build/wasm/web/record-calculator-wasm.mjs
-import { pathToFileURL } from 'node:url';
+import { loadCalculatorModule } from '../../tests/web/wasm_module.mjs';
+import { bindCalculate } from '../../web/calculate_call.js';
+import { BENCH_CASES } from './requests.mjs';
 
 const [modulePath] = process.argv.slice(2);
 if (!modulePath) {
   console.error('usage: contract_bench.mjs <record-calculator-wasm.mjs>');
   process.exit(2);
 }
-const { default: createCalculatorModule } = await import(pathToFileURL(modulePath).href);
 const started = performance.now();
-const module = await createCalculatorModule();
+const module = await loadCalculatorModule(modulePath);
 const loaded = performance.now() - started;
-const calculate = (request) =>
-  JSON.parse(module.ccall('rc_calculate', 'string', ['string', 'string'], [JSON.stringify(request), '2026-01-31']));
-
-function request(cameras, target) {
-  const pattern = [[true, 'INTERLEAVED'], [true, 'DOUBLE'], [false, 'INTERLEAVED'], [true, 'NORMAL']];
-  const alarm = [];
-  const modes = [];
-  for (let i = 0; i < cameras; i += 1) {
-    if (pattern[i % 4][0]) alarm.push(i + 1);
-    modes.push(pattern[i % 4][1]);
-  }
-  const common = { audio: 'stereo', sampling: '44K', cameras: String(cameras), alarm: alarm.join(','), modes: modes.join(',') };
-  return target === 'RecordTime' ? { ...common, disk: '4321' } : { ...common, days: '32', hours: '7' };
-}
+const calculate = bindCalculate(module);
+const plan = (request) =>
+  JSON.parse(module.ccall('rc_plan', 'string', ['string', 'string'], [JSON.stringify(request), '2026-01-31']));
 
 // Microseconds of processor time per call, the median of a few rounds:
 // processor time, as Google Benchmark's CPU column, so that a busy machine
@@ -55,10 +45,10 @@ function measure(body) {
 }
 
 console.log(`module loaded in ${loaded.toFixed(1)} ms`);
-for (const cameras of [1, 16]) {
-  for (const target of ['RecordTime', 'HddSize']) {
-    const r = request(cameras, target);
-    if (!calculate(r).ok) throw new Error(`the benchmark's request failed: ${JSON.stringify(r)}`);
-    console.log(`contract/Calculate/${target}/${cameras}cam: ${measure(() => calculate(r)).toFixed(2)} us`);
-  }
+for (const { name, request } of BENCH_CASES) {
+  if (!calculate(request).ok || !plan(request).ok) throw new Error(`the benchmark's request failed: ${JSON.stringify(request)}`);
+  console.log(`contract/Calculate/${name}: ${measure(() => calculate(request)).toFixed(2)} us`);
+}
+for (const { name, request } of BENCH_CASES.filter((c) => c.name.endsWith('16Cameras'))) {
+  console.log(`contract/Plan/${name}: ${measure(() => plan(request)).toFixed(2)} us`);
 }

@@ -1,25 +1,27 @@
 // The page's contract against the command line: a table of requests, each
-// answered by the WebAssembly module (web/page_contract.cpp) and by the
-// native record-calculator with the same options. Every text must agree:
-// the plan's JSON byte for byte, the window's fields with the JSON, the
-// plan's text row by row, the error texts.
+// answered by the WebAssembly module (web/page_contract.cpp) through the
+// page's own calls (calculate and plan) and by the native record-calculator
+// with the same options. Every text must agree: the plan's JSON byte for
+// byte, the window's fields with the JSON, the plan's text row by row, the
+// error texts.
 //
 //   node tests/web/contract_differential.mjs <record-calculator-wasm.mjs> <record-calculator>
 import { execFile } from 'node:child_process';
-import { pathToFileURL } from 'node:url';
+import { bindCalculate } from '../../web/calculate_call.js';
 import { requests } from './contract_requests.mjs';
 import { compareComparison } from './compare_differential.mjs';
+import { loadCalculatorModule } from './wasm_module.mjs';
 
 const [modulePath, cli] = process.argv.slice(2);
 if (!modulePath || !cli) {
   console.error('usage: contract_differential.mjs <record-calculator-wasm.mjs> <record-calculator>');
   process.exit(2);
 }
-const { default: createCalculatorModule } = await import(pathToFileURL(modulePath).href);
-const module = await createCalculatorModule();
+const module = await loadCalculatorModule(modulePath);
 const DATE = '2026-01-31';
-const calculate = (request) =>
-  JSON.parse(module.ccall('rc_calculate', 'string', ['string', 'string'], [JSON.stringify(request), DATE]));
+const calculate = bindCalculate(module);
+const planOf = (request) =>
+  JSON.parse(module.ccall('rc_plan', 'string', ['string', 'string'], [JSON.stringify(request), DATE]));
 
 // The command line's exit status, standard output and standard error.
 function runCli(request, format) {
@@ -51,6 +53,7 @@ function planRows(text) {
 
 async function compare(request) {
   const response = calculate(request);
+  const planned = planOf(request);
   const [json, text] = await Promise.all([runCli(request, 'json'), runCli(request, 'text')]);
   const problems = [];
   const expect = (what, actual, expected) => {
@@ -59,6 +62,8 @@ async function compare(request) {
   if (json.status === 2) {
     expect('error kind', response.error_kind, 'request');
     expect('usage message', `record-calculator: ${response.error}\n`, json.stderr.split('Try ')[0]);
+    expect('plan: error kind', planned.error_kind, 'request');
+    expect('plan: usage message', planned.error, response.error);
     return { kind: 'request', problems };
   }
   if (json.status === 1) {
@@ -66,12 +71,17 @@ async function compare(request) {
     expect('error kind', response.error_kind, 'calculation');
     expect('error text', `record-calculator: ${response.error}\n`, json.stderr);
     expect('result fields', response.fields, undefined);
+    expect('plan: ok', planned.ok, false);
+    expect('plan: error kind', planned.error_kind, 'calculation');
+    expect('plan: error text', planned.error, response.error);
+    expect('plan', planned.plan, undefined);
     return { kind: 'calculation error', problems };
   }
   expect('exit status', json.status, 0);
   expect('ok', response.ok, true);
-  if (!response.ok) return { kind: 'answer', problems };
-  expect('plan JSON', response.plan.json, json.stdout);
+  expect('plan: ok', planned.ok, true);
+  if (!response.ok || !planned.ok) return { kind: 'answer', problems };
+  expect('plan JSON', planned.plan.json, json.stdout);
   const plan = JSON.parse(json.stdout);
   const { fields } = response;
   if ('days' in plan) {
@@ -91,7 +101,7 @@ async function compare(request) {
   // The plan's text: the command line's has no header; with the header
   // the columns are as wide as "Program" or wider, so rows are compared.
   expect('text exit status', text.status, 0);
-  const page = planRows(response.plan.text);
+  const page = planRows(planned.plan.text);
   const command = planRows(text.stdout);
   expect('date', page.rows.get('Date'), DATE);
   page.rows.delete('Program');
@@ -116,6 +126,21 @@ const workers = Array.from({ length: 4 }, async () => {
   }
 });
 await Promise.all(workers);
+// Requests the page's controls cannot make go to the module as JSON, which
+// names the fault; a NUL inside a text reaches it as it is.
+for (const [request, kind, error] of [
+  [{ disk: 10 }, 'request', "the value of 'disk' is not a text"],
+  [{ disk: '10', cameras: ['2'] }, 'request', "the value of 'cameras' is not a text"],
+  [{ disk: '1\u00002' }, 'calculation', "'1\u00002' is not a valid integer value."],
+  [{ days: '1', hours: 7 }, 'request', "the value of 'hours' is not a text"],
+]) {
+  const response = calculate(request);
+  const problems = [];
+  if (response.ok !== false || response.error_kind !== kind || response.error !== error) {
+    problems.push(`page ${JSON.stringify(response)}, expected ${kind}: ${JSON.stringify(error)}`);
+  }
+  results.push({ request, kind: 'not from the controls', problems });
+}
 // "Compare Settings…": every other request, each with a need or none.
 const comparisons = [...requests()].filter((_, i) => i % 2 === 0);
 for (const [i, request] of comparisons.entries()) {

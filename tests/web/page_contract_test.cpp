@@ -4,6 +4,7 @@
 // the command line's for many requests is checked under Node.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,36 +16,43 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+using namespace std::string_view_literals;
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-Json Calculate(const std::string &request, const std::string &date = "2026-01-31") {
-  return Json::parse(web::Calculate(request, date));
+Fields FieldsOf(const web::TCalculateAnswer &answer) {
+  Fields fields;
+  for (const auto &[name, text] : answer.Fields)
+    fields.emplace_back(name, text);
+  return fields;
 }
 
-Fields FieldsOf(const Json &response) {
-  Fields fields;
-  for (const auto &[name, text] : response.at("fields").items())
-    fields.emplace_back(name, text.get<std::string>());
-  return fields;
+Json Plan(std::string_view request, const std::string &date = "2026-01-31") {
+  return Json::parse(web::Plan(request, date));
 }
 
 struct AnswerCase {
   const char *Name;
-  const char *Request;
+  std::string_view Request;
   Fields Expected;
 };
 
 class ContractAnswer : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(ContractAnswer, WritesTheWindowsFieldsInItsOrder) {
-  const Json response = Calculate(GetParam().Request);
-  ASSERT_TRUE(response.at("ok").get<bool>()) << response.dump();
-  EXPECT_EQ(FieldsOf(response), GetParam().Expected);
-  std::vector<std::string> rates;
-  for (const auto &[name, text] : GetParam().Expected)
-    if (name.starts_with("CamRateEdit"))
-      rates.push_back(text);
-  EXPECT_EQ(response.at("rates").get<std::vector<std::string>>(), rates);
+  const web::TCalculateAnswer answer = web::Calculate(GetParam().Request);
+  ASSERT_TRUE(answer.Ok) << answer.Error;
+  EXPECT_EQ(FieldsOf(answer), GetParam().Expected);
+  EXPECT_TRUE(answer.Error.empty());
+  // The plan of the same request answers it alike.
+  const Json plan = Plan(GetParam().Request);
+  ASSERT_TRUE(plan.at("ok").get<bool>()) << plan.dump();
+  for (const auto &[name, text] : GetParam().Expected) {
+    if (name.starts_with("CamRateEdit")) {
+      EXPECT_NE(plan.at("plan").at("json").get<std::string>().find("\"ips\":\"" + text + "\""),
+                std::string::npos)
+          << name;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ContractAnswer,
@@ -72,6 +80,22 @@ INSTANTIATE_TEST_SUITE_P(Window, ContractAnswer,
                                                      {"CamRateEdit2", "15"},
                                                      {"CamRateEdit3", "7.5"},
                                                      {"CamRateEdit4", "7.5"}}},
+                                         // As the page passes it on each press.
+                                         AnswerCase{"FourRowsAsPairs",
+                                                    "\0disk\0"
+                                                    "10\0cameras\0"
+                                                    "4\0"
+                                                    "alarm\0"
+                                                    "1,2,4\0modes\0INTERLEAVED,DOUBLE,"
+                                                    "INTERLEAVED,NORMAL\0"sv,
+                                                    {{"Edit_Day", "0"},
+                                                     {"Edit_Hr", "1.7"},
+                                                     {"ALabel5", "GB(s)"},
+                                                     {"ALabel7", "Hr(s) [+/- 0.1 Hr(s)]"},
+                                                     {"CamRateEdit1", "30"},
+                                                     {"CamRateEdit2", "15"},
+                                                     {"CamRateEdit3", "7.5"},
+                                                     {"CamRateEdit4", "7.5"}}},
                                          AnswerCase{"CommaSeparator",
                                                     R"({"disk":"10","cameras":"4","alarm":"1,2,4",
                        "modes":"INTERLEAVED,DOUBLE,INTERLEAVED,NORMAL","separator":","})",
@@ -89,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Window, ContractAnswer,
 
 struct FailureCase {
   const char *Name;
-  const char *Request;
+  std::string_view Request;
   const char *Kind;
   const char *Error;
 };
@@ -97,12 +121,17 @@ struct FailureCase {
 class ContractFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ContractFailure, GivesTheErrorTextAndNoResults) {
-  const Json response = Calculate(GetParam().Request);
-  EXPECT_FALSE(response.at("ok").get<bool>());
-  EXPECT_EQ(response.at("error_kind"), GetParam().Kind);
-  EXPECT_EQ(response.at("error"), GetParam().Error);
-  EXPECT_FALSE(response.contains("fields"));
-  EXPECT_FALSE(response.contains("plan"));
+  const web::TCalculateAnswer answer = web::Calculate(GetParam().Request);
+  EXPECT_FALSE(answer.Ok);
+  EXPECT_EQ(answer.ErrorKind, GetParam().Kind);
+  EXPECT_EQ(answer.Error, GetParam().Error);
+  EXPECT_TRUE(answer.Fields.empty());
+  // The plan of the same request fails alike.
+  const Json plan = Plan(GetParam().Request);
+  EXPECT_FALSE(plan.at("ok").get<bool>());
+  EXPECT_EQ(plan.at("error_kind"), GetParam().Kind);
+  EXPECT_EQ(plan.at("error"), GetParam().Error);
+  EXPECT_FALSE(plan.contains("plan"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,12 +152,31 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NotJson", R"({"disk":"10")", "request", "the request is not a JSON object"},
         FailureCase{"NumberNotText", R"({"disk":10})", "request",
                     "the value of 'disk' is not a text"},
+        FailureCase{"ListNotText", R"({"cameras":"2","alarm":["1","2"],"disk":"10"})", "request",
+                    "the value of 'alarm' is not a text"},
+        FailureCase{"NestedBadValueAfterText", R"({"disk":"10","modes":{"1":null}})", "request",
+                    "the value of 'modes' is not a text"},
+        FailureCase{"TextNotObject", R"("disk")", "request", "the request is not a JSON object"},
+        FailureCase{"TrailingText", R"({"disk":"10"} x)", "request",
+                    "the request is not a JSON object"},
+        FailureCase{"PairsCutShort",
+                    "\0disk\0"
+                    "10\0cameras\0"
+                    "2"sv,
+                    "request", "the request's last member is cut short"},
+        FailureCase{"PairsWithoutQuestion",
+                    "\0cameras\0"
+                    "2\0"sv,
+                    "request",
+                    "give --disk=GB for the record time or --days=DAYS for the disk size"},
+        FailureCase{"UnknownOption", R"({"disk":"10","colour":"red"})", "request",
+                    "unknown option --colour='red'"},
         FailureCase{"NoQuestion", R"({})", "request",
                     "give --disk=GB for the record time or --days=DAYS for the disk size"}),
     [](const testing::TestParamInfo<FailureCase> &info) { return info.param.Name; });
 
 TEST(ContractPlan, CarriesTheDateInItsHeaderOnly) {
-  const Json plan = Calculate(R"({"disk":"10"})", "2031-12-24").at("plan");
+  const Json plan = Plan(R"({"disk":"10"})", "2031-12-24").at("plan");
   EXPECT_NE(plan.at("text").get<std::string>().find("\nDate                   2031-12-24\n"),
             std::string::npos)
       << plan.at("text");
@@ -161,7 +209,9 @@ TEST(ContractLists, AreTheWindowsListsAndStartingState) {
   request.erase("mode");
   request.erase("days");
   request.erase("hours");
-  EXPECT_EQ(Calculate(request.dump()).at("fields").at("Edit_Hr"), "3.3");
+  const web::TCalculateAnswer answer = web::Calculate(request.dump());
+  ASSERT_TRUE(answer.Ok) << answer.Error;
+  EXPECT_EQ(FieldsOf(answer).at(1), (std::pair<std::string, std::string>("Edit_Hr", "3.3")));
 }
 
 } // namespace
