@@ -4,9 +4,12 @@
 #
 #   scripts/setup.sh          every package
 #   scripts/setup.sh first    those of the native builds and their tests
-#   scripts/setup.sh later    those of the cross builds only (arm64, every
-#                             Debian architecture, Windows): the test command
-#                             installs them while its first builds run
+#   scripts/setup.sh later    those needed only after the native builds: the
+#                             cross builds (arm64, every Debian architecture,
+#                             Windows), the web page, the Debian package and
+#                             the fuzzers' compiler. The test command installs
+#                             them while its first builds run, so that on a
+#                             fresh machine their download overlaps the builds
 set -euo pipefail
 
 part=${1:-all}
@@ -24,8 +27,8 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb
   fonts-urw-base35 fonts-liberation2 fontconfig
-  desktop-file-utils appstream dpkg-dev lintian
-  clang libclang-rt-14-dev clang-format
+  desktop-file-utils appstream dpkg-dev
+  clang-format
   libxcb1-dev
   openbox xdotool dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
   # The dark desktop of an end-to-end journey: Qt's gtk3 platform theme, Adwaita-dark.
@@ -43,19 +46,23 @@ packages=(
   # virtual keyboard (wtype) and screenshots (grim), and Qt's Wayland plug-in.
   sway xwayland wtype grim qt6-wayland
   shellcheck flake8
+)
+
+# Installed after the others, beside the first builds.
+later=(
   # The web page: the calculation compiled to WebAssembly (emscripten, which
   # brings Node's acorn), the page's modules joined into one file (esbuild),
   # its icons drawn from the program's SVG (rsvg-convert).
   emscripten esbuild librsvg2-bin
   # The page's tests drive Debian's browsers headless (web/tests/).
   chromium firefox-esr
-  # The Debian package: its build (debian/control's Build-Depends are above)
-  # and the reproducibility check, which builds it a second time later.
-  debhelper faketime diffoscope-minimal
+  # The Debian package: its build (debian/control's other Build-Depends are in the
+  # first group), lintian, and the reproducibility check, which builds it a
+  # second time later.
+  debhelper lintian faketime diffoscope-minimal
+  # The fuzzers (scripts/fuzz.sh): libFuzzer comes with clang.
+  clang libclang-rt-14-dev
 )
-
-# The cross builds' packages, installed after the others.
-later=()
 
 # ---- arm64 (begin) ----------------------------------------------------------
 # The test command also builds for arm64 and runs the results under qemu-user:

@@ -35,9 +35,11 @@ step_end() {
 
 step "setup: the Debian packages"
 ./scripts/setup.sh first
-# The cross builds' packages (compilers for every architecture, arm64's
-# libraries, MinGW-w64, wine) are needed only from the arm64 step on: they
-# install meanwhile, beside the first builds, and that step waits for them.
+# The packages of the later steps (compilers for every architecture, arm64's
+# libraries, MinGW-w64, wine, emscripten and the browsers, the package
+# tools) are needed only from the arm64 step on: they install meanwhile,
+# beside the first builds, and that step waits for them. On a fresh machine
+# their download and unpacking thus overlap the native builds.
 mkdir -p build
 later_log=build/setup-later.log
 ./scripts/setup.sh later >"$later_log" 2>&1 &
@@ -45,7 +47,7 @@ later_setup=$!
 wait_for_later_setup() {
   if ! wait "$later_setup"; then
     cat "$later_log" >&2
-    echo "test: installing the cross builds' packages failed" >&2
+    echo "test: installing the later steps' packages failed" >&2
     exit 1
   fi
   cat "$later_log"
@@ -131,7 +133,7 @@ ctest --preset soft -j "$jobs" --no-tests=error
 build/soft/tests/calc_dump > build/soft/calc_dump.txt
 same_texts "integer model on x86-64" build/soft/calc_dump.txt
 
-step "setup: the cross builds' packages (installed meanwhile)"
+step "setup: the later steps' packages (installed meanwhile)"
 wait_for_later_setup
 
 step "arm64: build, tests under qemu-user"

@@ -32,17 +32,18 @@ jobs=$(nproc)
 
 # name, compiler triplet, emulator, what to run (dump; tests: the tests and
 # the fuzz inputs too; outcomes: the tests and the fuzz inputs' outcomes
-# too), extra CMake options.
+# too), extra CMake options. The longest first, so that the two lanes below
+# end together.
 architectures=(
   "amd64    x86_64-linux-gnu         qemu-x86_64   tests -DRC_SOFT_EXTENDED=ON -DRC_PORTABLE_UINT128=ON"
+  "s390x    s390x-linux-gnu          qemu-s390x    tests"
+  "i386     i686-linux-gnu           qemu-i386     tests"
   "armel    arm-linux-gnueabi        qemu-arm      outcomes"
   "armhf    arm-linux-gnueabihf      qemu-arm      outcomes"
-  "i386     i686-linux-gnu           qemu-i386     tests"
+  "mipsel   mipsel-linux-gnu         qemu-mipsel   outcomes"
   "i386-model i686-linux-gnu         qemu-i386     dump  -DRC_SOFT_EXTENDED=ON"
   "mips64el mips64el-linux-gnuabi64  qemu-mips64el dump"
-  "mipsel   mipsel-linux-gnu         qemu-mipsel   outcomes"
   "ppc64el  powerpc64le-linux-gnu    qemu-ppc64le  dump"
-  "s390x    s390x-linux-gnu          qemu-s390x    tests"
   "riscv64  riscv64-linux-gnu        qemu-riscv64  dump"
 )
 
@@ -64,8 +65,10 @@ fi
 # shellcheck source=scripts/ci/run_gtest.sh disable=SC1091 # linted on its own
 source scripts/ci/run_gtest.sh
 
-for entry in "${architectures[@]}"; do
-  read -r name triplet emulator run options <<< "$entry"
+# One architecture: build, run, compare. Its output goes to its own log.
+check_architecture() { # entry of the table
+  local name triplet emulator run options dir started
+  read -r name triplet emulator run options <<< "$1"
   started=$SECONDS
   dir=build/cross/$name
   # shellcheck disable=SC2086 # the options are separate words
@@ -75,18 +78,18 @@ for entry in "${architectures[@]}"; do
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DRC_BUILD_UI=OFF -DRC_BUILD_BENCH=OFF -DRC_BUILD_CLI=OFF $options >/dev/null
   if [ "$run" = tests ]; then
-    cmake --build "$dir" -j "$jobs" >/dev/null
+    cmake --build "$dir" -j "$lane_jobs" >/dev/null
     # The test program once (one emulator start, not one per test), then
     # each fuzz target's saved inputs.
     run_gtest "$emulator" "$dir/tests/calc_tests"
-    if ! ctest --test-dir "$dir" --output-on-failure -j "$jobs" --no-tests=error \
+    if ! ctest --test-dir "$dir" --output-on-failure -j "$lane_jobs" --no-tests=error \
           -L '^fuzz-replay$' > "$dir/fuzz-replay.log"; then
       cat "$dir/fuzz-replay.log" >&2
       exit 1
     fi
     grep -E 'tests passed' "$dir/fuzz-replay.log"
   elif [ "$run" = outcomes ]; then
-    cmake --build "$dir" -j "$jobs" --target calc_tests calc_dump fuzz_outcomes >/dev/null
+    cmake --build "$dir" -j "$lane_jobs" --target calc_tests calc_dump fuzz_outcomes >/dev/null
     run_gtest "$emulator" "$dir/tests/calc_tests"
     "$emulator" "$dir/tests/fuzz_replay/fuzz_outcomes" fuzz/corpus > "$dir/fuzz_outcomes.txt"
     if ! cmp -s "$outcomes_reference" "$dir/fuzz_outcomes.txt"; then
@@ -97,7 +100,7 @@ for entry in "${architectures[@]}"; do
     echo "test: $name: outcomes of the saved fuzz inputs identical to x86-64" \
          "($(wc -l < "$dir/fuzz_outcomes.txt") lines)"
   else
-    cmake --build "$dir" -j "$jobs" --target calc_dump >/dev/null
+    cmake --build "$dir" -j "$lane_jobs" --target calc_dump >/dev/null
   fi
   "$emulator" "$dir/tests/calc_dump" > "$dir/calc_dump.txt"
   if ! cmp -s "$reference" "$dir/calc_dump.txt"; then
@@ -106,4 +109,32 @@ for entry in "${architectures[@]}"; do
     exit 1
   fi
   echo "test: $name ($triplet, $run): texts identical to x86-64 ($(wc -l < "$dir/calc_dump.txt") lines, $((SECONDS - started)) s)"
+}
+
+# Two architectures at a time, each building on half the cores: much of
+# each one's time is serial (configuring, linking, the emulated runs), so two
+# lanes keep the cores busy. Each one's log is printed when it ends; the
+# first failure stops the run.
+lanes=2
+lane_jobs=$(( jobs > lanes ? jobs / lanes : 1 ))
+declare -A running=() # process id -> architecture
+trap 'kill "${!running[@]}" 2>/dev/null || true' EXIT
+finish_one() { # waits for whichever architecture ends first
+  local pid status=0
+  wait -n -p pid "${!running[@]}" || status=$?
+  local name=${running[$pid]}
+  unset "running[$pid]"
+  cat "build/cross/$name.log"
+  if [ "$status" -ne 0 ]; then
+    echo "test: $name failed (exit status $status)" >&2
+    exit 1
+  fi
+}
+mkdir -p build/cross
+for entry in "${architectures[@]}"; do
+  read -r name _ <<< "$entry"
+  check_architecture "$entry" > "build/cross/$name.log" 2>&1 &
+  running[$!]=$name
+  if [ ${#running[@]} -ge "$lanes" ]; then finish_one; fi
 done
+while [ ${#running[@]} -gt 0 ]; do finish_one; done

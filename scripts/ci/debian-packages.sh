@@ -67,19 +67,44 @@ lintian_clean() { # .changes file
   echo "test: lintian: no error and no warning in $(basename "$1")"
 }
 
+# The three builds are independent of each other and run side by side: much
+# of each one is serial (configuring, linking, stripping, compressing), so
+# together they keep the cores busier than one after another. The checks
+# follow once all have ended.
+pids=()
+
 # ---- the build machine's packages, tests included ---------------------------
 first=$(copy_sources "$top/first")
-build_package "$top/first.log" "$first" dpkg-buildpackage -us -uc -j"$jobs"
-lintian_clean "$top/first/${source}_${version}_${build_arch}.changes"
+build_package "$top/first.log" "$first" dpkg-buildpackage -us -uc -j"$jobs" &
+pids+=($!)
 
-# ---- reproducible -----------------------------------------------------------
+# ---- reproducible: the second build -----------------------------------------
 second=$(umask 077 && copy_sources "$top/second/somewhere/else")
 (
   umask 077
   build_package "$top/second.log" "$second" \
     env TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS=nocheck \
     faketime -f +398d dpkg-buildpackage -us -uc -b -Pnocheck -j"$jobs"
-)
+) &
+pids+=($!)
+
+# ---- arm64, cross-built -----------------------------------------------------
+if [ "$build_arch" != arm64 ]; then
+  arm64=$(copy_sources "$top/arm64")
+  build_package "$top/arm64.log" "$arm64" \
+    dpkg-buildpackage -us -uc -b -aarm64 -Pcross,nocheck -j"$jobs" &
+  pids+=($!)
+fi
+
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+trap - EXIT
+if [ "$failed" -ne 0 ]; then exit 1; fi
+
+# ---- the checks ---------------------------------------------------------------
+lintian_clean "$top/first/${source}_${version}_${build_arch}.changes"
+
 mapfile -t debs < <(cd "$top/first" && ls -- *.deb)
 for deb in "${debs[@]}"; do
   again="$(dirname "$second")/$deb"
@@ -98,11 +123,7 @@ for deb in "${debs[@]}"; do
   echo "test: reproducible: $deb $(sha256sum < "$again" | cut -c1-16)... from both builds"
 done
 
-# ---- arm64, cross-built -----------------------------------------------------
 if [ "$build_arch" != arm64 ]; then
-  arm64=$(copy_sources "$top/arm64")
-  build_package "$top/arm64.log" "$arm64" \
-    dpkg-buildpackage -us -uc -b -aarm64 -Pcross,nocheck -j"$jobs"
   deb=$top/arm64/${source}_${version}_arm64.deb
   rm -rf "$top/arm64/contents"
   dpkg-deb -x "$deb" "$top/arm64/contents"
