@@ -6,13 +6,13 @@
 # installs the rest). Run as root on a Linux host of any distribution.
 #
 #   debootstrap bookworm /srv/bookworm-pristine   # once; left untouched after
-#   git archive --format=tar.gz -o /tmp/src.tar.gz HEAD
+#   tar -czf /tmp/src.tar.gz --exclude=./.git --exclude=./build --exclude=./web/node_modules .
 #   sudo scripts/fresh-debian-run.sh /srv/bookworm-pristine /tmp/src.tar.gz [copy]
 #
 # The copy (default: the pristine root's path with ".run" appended) is made
 # afresh each time; it is kept afterwards, with the test command's log in
 # its /src/build/test.log, to be looked into. The tarball may have its files
-# at the top or in one folder (git archive --prefix).
+# at the top or in one folder (as a release tarball has them).
 #
 # What the chroot takes from the host: the kernel (the journeys' unprivileged
 # user, user namespaces are not needed), /dev and /sys bound in, and the
