@@ -237,15 +237,20 @@ function calculatePlan() {
   return null;
 }
 
-async function copyPlanItem() {
-  const calculated = calculatePlan();
-  if (!calculated) return;
+// Puts a text and its HTML on the clipboard; a refusal shows the error box.
+async function copyTexts(texts, done) {
   try {
-    await copyPlan(calculated);
-    status('Plan copied.');
+    await copyPlan(texts);
+    status(done);
   } catch (error) {
     errorBox.showError(String(error?.message ?? error));
   }
+}
+
+async function copyPlanItem() {
+  const calculated = calculatePlan();
+  if (!calculated) return;
+  await copyTexts(calculated, 'Plan copied.');
 }
 
 function printPlanItem() {
@@ -272,14 +277,7 @@ const compareDialog = new CompareDialog($('CompareDialog'), background, {
     $(alarm ? 'CBox_RQ' : 'ComboBox1').selectedIndex = quality;
     runCalculate();
   },
-  async copy(texts) {
-    try {
-      await copyPlan(texts);
-      status('Comparison copied.');
-    } catch (error) {
-      errorBox.showError(String(error?.message ?? error));
-    }
-  },
+  copy: (texts) => copyTexts(texts, 'Comparison copied.'),
 });
 
 function compareSettingsItem() {
