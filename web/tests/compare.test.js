@@ -12,7 +12,7 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { launch } from './browsers.js';
-import { PageDriver } from './driver.js';
+import { newPageDriver } from './driver.js';
 import { cellText } from './compare_cells.js';
 import { expectedTexts, makeCases, options, setCase, START } from './settings_table.js';
 
@@ -134,13 +134,11 @@ for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(','
     let driver;
     before(async () => {
       session = await launch(name, { scheme: 'light' });
-      page = await session.browser.newPage();
-      await page.setViewport({ width: 1000, height: 760 });
+      ({ page, driver } = await newPageDriver(session));
       if (name === 'chromium') {
         const cdp = await page.createCDPSession();
         await cdp.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
       }
-      driver = new PageDriver(page);
     });
     after(async () => {
       await session?.close();
@@ -336,9 +334,7 @@ for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(','
       before(async () => {
         // The dark scheme's browsers speak German: a decimal comma.
         session = await launch(name, { scheme, locale: scheme === 'dark' ? 'de-DE' : 'en-US' });
-        page = await session.browser.newPage();
-        await page.setViewport({ width: 1000, height: 760 });
-        driver = new PageDriver(page);
+        ({ page, driver } = await newPageDriver(session));
         await driver.open(URL_OF_PAGE);
       });
       after(async () => {

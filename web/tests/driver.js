@@ -138,3 +138,11 @@ export class PageDriver {
     return this.page.$eval('#ErrorBox', (e) => !e.hidden);
   }
 }
+
+// A new tab of a launched browser at the desktop size the tests use, with
+// its driver.
+export async function newPageDriver(session, viewport = { width: 1000, height: 760 }) {
+  const page = await session.browser.newPage();
+  await page.setViewport(viewport);
+  return { page, driver: new PageDriver(page) };
+}

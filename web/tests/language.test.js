@@ -24,7 +24,7 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { launch } from './browsers.js';
-import { PageDriver } from './driver.js';
+import { newPageDriver } from './driver.js';
 
 const PAGE = process.env.RC_WEB_PAGE;
 const CLI = process.env.RC_CLI;
@@ -81,10 +81,8 @@ for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(','
 
     before(async () => {
       session = await launch(name, { locale: 'de-DE' });
-      page = await session.browser.newPage();
+      ({ page, driver } = await newPageDriver(session));
       if (name === 'chromium') cdp = await page.createCDPSession();
-      await page.setViewport({ width: 1000, height: 760 });
-      driver = new PageDriver(page);
       await driver.open(URL_OF_PAGE);
     });
     after(async () => {

@@ -10,7 +10,7 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { launch } from './browsers.js';
-import { PageDriver } from './driver.js';
+import { newPageDriver } from './driver.js';
 
 const URL_OF_PAGE = pathToFileURL(path.resolve(process.env.RC_WEB_PAGE)).href;
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -69,9 +69,7 @@ for (const name of (process.env.RC_WEB_BROWSERS ?? 'chromium,firefox').split(','
       before(async () => {
         // The dark scheme's browsers speak German: a decimal comma.
         session = await launch(name, { scheme, locale: scheme === 'dark' ? 'de-DE' : 'en-US' });
-        page = await session.browser.newPage();
-        await page.setViewport({ width: 1000, height: 760 });
-        driver = new PageDriver(page);
+        ({ page, driver } = await newPageDriver(session));
         await driver.open(URL_OF_PAGE);
       });
       after(async () => {
