@@ -16,10 +16,10 @@ function wasmBytes() {
 }
 
 // The module's WebAssembly compiled and instantiated at once, while the
-// page's script runs: waiting for the browser's compilation in the
-// background lets the browser lay out and paint the page without its
-// controls first, which takes longer than the compilation. A browser that
-// will not compile it here gets it in the background.
+// page's script runs: while a compilation in the background was awaited, the
+// browser rendered the page without its controls first, and the first
+// Calculate came tens of milliseconds later. A browser that will not compile
+// it here gets it in the background.
 function instantiateWasm(imports, receiveInstance) {
   const bytes = wasmBytes();
   let compiled;
