@@ -1,7 +1,7 @@
 // Time of one Calculate through the web page's contract (web/page_contract.h)
-// natively: the request read from JSON, the calculation and the window's
-// texts by control name; beside it the plan the page asks for on Copy, Print
-// and Download JSON (text, HTML and JSON). The same requests as
+// natively: the request read from JSON or, as the page passes it, from
+// NUL-separated pairs, the calculation and the window's texts by control name; beside it the plan
+// the page asks for on Copy, Print and Download JSON (text, HTML and JSON). The same requests as
 // bench/web/contract_bench.mjs times in the WebAssembly module under Node and
 // bench/web/page_bench.mjs in the browsers, on bench/calc_bench.cpp's
 // settings, so they stand side by side.
@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "web/page_contract.h"
 
@@ -38,6 +40,26 @@ void BM_Calculate(benchmark::State &state, int cameras, bool recordTime) {
   }
 }
 
+// The same request as the page passes it: NUL, then each member's name and
+// value, each followed by NUL.
+std::string Pairs(int cameras, bool recordTime) {
+  const nlohmann::json members = nlohmann::json::parse(Request(cameras, recordTime));
+  std::string pairs(1, '\0');
+  for (auto member = members.begin(); member != members.end(); ++member)
+    pairs.append(member.key()).append(1, '\0').append(member->get<std::string>()).append(1, '\0');
+  return pairs;
+}
+
+void BM_CalculatePairs(benchmark::State &state, int cameras, bool recordTime) {
+  const std::string request = Pairs(cameras, recordTime);
+  if (!web::Calculate(request).Ok)
+    state.SkipWithError("the benchmark's request failed");
+  for (auto _ : state) {
+    web::TCalculateAnswer answer = web::Calculate(request);
+    benchmark::DoNotOptimize(answer);
+  }
+}
+
 void BM_Plan(benchmark::State &state, int cameras, bool recordTime) {
   const std::string request = Request(cameras, recordTime);
   for (auto _ : state) {
@@ -52,6 +74,10 @@ BENCHMARK_CAPTURE(BM_Calculate, RecordTime_1Camera, 1, true);
 BENCHMARK_CAPTURE(BM_Calculate, RecordTime_16Cameras, 16, true);
 BENCHMARK_CAPTURE(BM_Calculate, DiskSize_1Camera, 1, false);
 BENCHMARK_CAPTURE(BM_Calculate, DiskSize_16Cameras, 16, false);
+BENCHMARK_CAPTURE(BM_CalculatePairs, RecordTime_1Camera, 1, true);
+BENCHMARK_CAPTURE(BM_CalculatePairs, RecordTime_16Cameras, 16, true);
+BENCHMARK_CAPTURE(BM_CalculatePairs, DiskSize_1Camera, 1, false);
+BENCHMARK_CAPTURE(BM_CalculatePairs, DiskSize_16Cameras, 16, false);
 BENCHMARK_CAPTURE(BM_Plan, RecordTime_16Cameras, 16, true);
 BENCHMARK_CAPTURE(BM_Plan, DiskSize_16Cameras, 16, false);
 

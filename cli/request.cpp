@@ -1,9 +1,7 @@
 #include "cli/request.h"
 
 #include <algorithm>
-#include <set>
 #include <span>
-#include <vector>
 
 #include "calc/setting_table.h"
 #include "calc/typed_input.h"
@@ -21,10 +19,9 @@ std::string Choices(std::span<const std::string_view> texts) {
   return "expected " + plan::ChoiceText(texts);
 }
 
-const std::string *Find(const TOptionTexts &options, std::string_view name) {
-  const auto it = options.find(name);
-  return it == options.end() ? nullptr : &it->second;
-}
+// The place of an option in the request's views, known when the program is
+// built.
+consteval std::size_t Place(std::string_view name) { return RequestOptionPlace(name).value(); }
 
 // Whole decimal number from..to, digits only.
 std::optional<int> ReadNumber(std::string_view text, int from, int to) {
@@ -57,9 +54,10 @@ std::optional<int> FindChoice(const calc::TSetting &setting, std::string_view te
   return found;
 }
 
-template <class Enum>
-void ReadList(const TOptionTexts &options, const calc::TSetting &setting, Enum &into) {
-  if (const std::string *text = Find(options, setting.Option)) {
+template <const calc::TSetting &setting, class Enum>
+void ReadList(const TOptionViews &options, Enum &into) {
+  constexpr std::size_t place = *RequestOptionPlace(setting.Option);
+  if (const std::optional<std::string_view> &text = options[place]) {
     const std::optional<int> found = FindChoice(setting, *text);
     if (!found)
       Reject(setting.Option, *text, Choices(setting.Choices()));
@@ -67,20 +65,21 @@ void ReadList(const TOptionTexts &options, const calc::TSetting &setting, Enum &
   }
 }
 
-std::vector<std::string_view> SplitList(std::string_view text) {
-  std::vector<std::string_view> items;
+// The items of a comma-separated list, one by one, without copying.
+template <class Each>
+void ForEachItem(std::string_view text, Each each) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
-    items.push_back(text.substr(start, comma - start));
+    each(text.substr(start, comma - start));
     if (comma == std::string_view::npos)
-      return items;
+      return;
     start = comma + 1;
   }
 }
 
-void ReadAudio(const TOptionTexts &options, calc::TRecordSettings &s) {
-  if (const std::string *text = Find(options, calc::kAudioSetting.Option)) {
+void ReadAudio(const TOptionViews &options, calc::TRecordSettings &s) {
+  if (const std::optional<std::string_view> &text = options[Place(calc::kAudioSetting.Option)]) {
     // off, mono, stereo
     const std::optional<int> found = FindChoice(calc::kAudioSetting, *text);
     if (!found)
@@ -89,21 +88,21 @@ void ReadAudio(const TOptionTexts &options, calc::TRecordSettings &s) {
     if (s.AudioEnabled)
       s.AudioMode = *found == 1 ? calc::auMono : calc::auStereo;
   }
-  ReadList(options, calc::kSamplingSetting, s.SamplingRate);
+  ReadList<calc::kSamplingSetting>(options, s.SamplingRate);
 }
 
 // The rates the chosen standard offers; its own two are the defaults, as
 // choosing the standard in the window selects them.
-void ReadRates(const TOptionTexts &options, calc::TRecordSettings &s) {
+void ReadRates(const TOptionViews &options, calc::TRecordSettings &s) {
   const int top = calc::TopRate(s.TvStandard);
   // Made only for a rejection: the page reads every request on each Calculate.
   const auto range = [&] {
     return "expected a rate from 1 to " + std::to_string(top) + " (" +
            std::string(plan::ListText(plan::kTvStandardTexts, s.TvStandard)) + ")";
   };
-  const auto read = [&](const calc::TSetting &setting, std::uint32_t &into) {
+  const auto read = [&](const calc::TSetting &setting, const std::optional<std::string_view> &text,
+                        std::uint32_t &into) {
     into = static_cast<std::uint32_t>(calc::StandardDefault(setting, s.TvStandard));
-    const std::string *text = Find(options, setting.Option);
     if (!text)
       return;
     // The window's normal rate is the one list that can be left without a
@@ -120,46 +119,51 @@ void ReadRates(const TOptionTexts &options, calc::TRecordSettings &s) {
                                          : range() + " or " + std::string(setting.NoSelection));
     into = static_cast<std::uint32_t>(*rate);
   };
-  read(calc::kNormalRateSetting, s.NormalRecordRate);
-  read(calc::kAlarmRateSetting, s.AlarmRecordRate);
+  read(calc::kNormalRateSetting, options[Place(calc::kNormalRateSetting.Option)],
+       s.NormalRecordRate);
+  read(calc::kAlarmRateSetting, options[Place(calc::kAlarmRateSetting.Option)], s.AlarmRecordRate);
 }
 
-void ReadCameras(const TOptionTexts &options, calc::TRecordSettings &s) {
-  if (const std::string *text = Find(options, calc::kCamerasSetting.Option))
+void ReadCameras(const TOptionViews &options, calc::TRecordSettings &s) {
+  if (const std::optional<std::string_view> &text = options[Place(calc::kCamerasSetting.Option)])
     s.CameraCount = Number(calc::kCamerasSetting, *text);
-  if (const std::string *text = Find(options, "alarm"); text && !text->empty()) {
-    for (std::string_view item : SplitList(*text)) {
+  if (const std::optional<std::string_view> &text = options[Place(calc::kAlarmSetting.Option)];
+      text && !text->empty()) {
+    ForEachItem(*text, [&](std::string_view item) {
       const std::optional<int> camera = ReadNumber(item, 1, s.CameraCount);
       if (!camera)
         Reject("alarm", *text,
                "camera '" + std::string(item) + "' is not in use (cameras in use: 1 to " +
                    std::to_string(s.CameraCount) + ")");
       s.Cameras[static_cast<std::size_t>(*camera - 1)].AlarmActive = true;
-    }
+    });
   }
-  if (const std::string *text = Find(options, "modes"); text && !text->empty()) {
-    const std::vector<std::string_view> items = SplitList(*text);
-    if (items.size() > static_cast<std::size_t>(s.CameraCount))
+  if (const std::optional<std::string_view> &text = options[Place(calc::kModesSetting.Option)];
+      text && !text->empty()) {
+    const std::size_t count =
+        static_cast<std::size_t>(std::count(text->begin(), text->end(), ',')) + 1;
+    if (count > static_cast<std::size_t>(s.CameraCount))
       Reject("modes", *text,
-             std::to_string(items.size()) + " modes for " + std::to_string(s.CameraCount) +
+             std::to_string(count) + " modes for " + std::to_string(s.CameraCount) +
                  (s.CameraCount == 1 ? " camera" : " cameras") + " in use");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      const std::optional<int> mode = FindChoice(calc::kModesSetting, items[i]);
+    std::size_t i = 0;
+    ForEachItem(*text, [&](std::string_view item) {
+      const std::optional<int> mode = FindChoice(calc::kModesSetting, item);
       if (!mode)
         Reject("modes", *text,
-               "mode '" + std::string(items[i]) + "' of camera " + std::to_string(i + 1) + ": " +
+               "mode '" + std::string(item) + "' of camera " + std::to_string(i + 1) + ": " +
                    Choices(calc::kModesSetting.Choices()));
-      s.Cameras[i].Mode = static_cast<calc::TAlarmRecordMode>(*mode);
-    }
+      s.Cameras[i++].Mode = static_cast<calc::TAlarmRecordMode>(*mode);
+    });
   }
 }
 
-void ReadTarget(const TOptionTexts &options, TRequest &request) {
-  const std::string *disk = Find(options, "disk");
-  const std::string *days = Find(options, "days");
-  const std::string *hours = Find(options, "hours");
+void ReadTarget(const TOptionViews &options, TRequest &request) {
+  const std::optional<std::string_view> &disk = options[Place("disk")];
+  const std::optional<std::string_view> &days = options[Place("days")];
+  const std::optional<std::string_view> &hours = options[Place("hours")];
   if (disk && days)
-    throw UsageError("--disk='" + *disk + "' and --days='" + *days +
+    throw UsageError("--disk='" + std::string(*disk) + "' and --days='" + std::string(*days) +
                      "' ask two questions: give one of them");
   if (!disk && !days)
     throw UsageError("give --disk=GB for the record time or --days=DAYS for the disk size");
@@ -179,22 +183,28 @@ void ReadTarget(const TOptionTexts &options, TRequest &request) {
 } // namespace
 
 TRequest ReadRequest(const TOptionTexts &options) {
+  TOptionViews views;
   for (const auto &[name, value] : options) {
-    if (std::find(kRequestOptions.begin(), kRequestOptions.end(), std::string_view(name)) ==
-        kRequestOptions.end())
+    const std::optional<std::size_t> place = RequestOptionPlace(name);
+    if (!place)
       throw UsageError("unknown option --" + name + "='" + value + "'");
+    views[*place] = value;
   }
+  return ReadRequest(views);
+}
+
+TRequest ReadRequest(const TOptionViews &options) {
   TRequest request;
   calc::TRecordSettings &s = request.Settings;
-  ReadList(options, calc::kFirmwareSetting, s.Version);
-  ReadList(options, calc::kStandardSetting, s.TvStandard);
+  ReadList<calc::kFirmwareSetting>(options, s.Version);
+  ReadList<calc::kStandardSetting>(options, s.TvStandard);
   ReadAudio(options, s);
   ReadRates(options, s);
-  ReadList(options, calc::kNormalQualitySetting, s.NormalRecordQuality);
-  ReadList(options, calc::kAlarmQualitySetting, s.AlarmRecordQuality);
+  ReadList<calc::kNormalQualitySetting>(options, s.NormalRecordQuality);
+  ReadList<calc::kAlarmQualitySetting>(options, s.AlarmRecordQuality);
   ReadCameras(options, s);
   ReadTarget(options, request);
-  if (const std::string *text = Find(options, "separator")) {
+  if (const std::optional<std::string_view> &text = options[Place("separator")]) {
     request.Separator = calc::DecimalSeparator::Accepted(*text);
     if (!request.Separator)
       Reject("separator", *text,

@@ -26,6 +26,19 @@ inline constexpr std::array<std::string_view, 15> kRequestOptions{
 // takes the window's starting state.
 using TOptionTexts = std::map<std::string, std::string, std::less<>>;
 
+// The same texts by the option's place in kRequestOptions, viewing texts
+// that outlive the reading: the page reads a request on every Calculate
+// without copying it.
+using TOptionViews = std::array<std::optional<std::string_view>, kRequestOptions.size()>;
+
+// The place of a request option in kRequestOptions, if it is one.
+constexpr std::optional<std::size_t> RequestOptionPlace(std::string_view name) {
+  for (std::size_t i = 0; i < kRequestOptions.size(); ++i)
+    if (kRequestOptions[i] == name)
+      return i;
+  return std::nullopt;
+}
+
 // A usage error: which option, which value and what was wrong.
 class UsageError : public std::runtime_error {
 public:
@@ -39,8 +52,10 @@ struct TRequest {
 };
 
 // Checks the options against the window's lists and ranges. Throws
-// UsageError naming the option and the value.
+// UsageError naming the option and the value; an unknown option first, the
+// first by name.
 TRequest ReadRequest(const TOptionTexts &options);
+TRequest ReadRequest(const TOptionViews &options);
 
 // Reads the request's typed text into its settings, as the window's
 // Calculate reads its field; throws the calculation's own errors.

@@ -8,16 +8,36 @@ import wasmBase64 from './record-calculator-wasm-binary.js';
 // The module's WebAssembly, inlined by the page's build as base64, decoded
 // here: left to itself the module would fetch it.
 function wasmBytes() {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(wasmBase64);
   const text = atob(wasmBase64);
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
   return bytes;
 }
 
+// The module's WebAssembly compiled and instantiated at once, while the
+// page's script runs: while a compilation in the background was awaited, the
+// browser rendered the page without its controls first, and the first
+// Calculate came tens of milliseconds later. A browser that will not compile
+// it here gets it in the background.
+function instantiateWasm(imports, receiveInstance) {
+  const bytes = wasmBytes();
+  let compiled;
+  try {
+    compiled = new WebAssembly.Module(bytes);
+  } catch {
+    WebAssembly.instantiate(bytes, imports).then(({ instance, module: wasm }) => receiveInstance(instance, wasm));
+    return {};
+  }
+  const instance = new WebAssembly.Instance(compiled, imports);
+  receiveInstance(instance, compiled);
+  return instance.exports;
+}
+
 // Every current browser runs modules with a top-level await: whatever
 // imports this module runs once the calculation is loaded and can call it
 // straight away.
-const module = await createCalculatorModule({ wasmBinary: wasmBytes() });
+const module = await createCalculatorModule({ instantiateWasm });
 
 function call(name, argTypes, args) {
   return JSON.parse(module.ccall(name, 'string', argTypes, args));

@@ -1,5 +1,6 @@
 #include "web/page_contract.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -96,9 +97,10 @@ private:
   }
 };
 
-// "\0name\0value\0name\0value\0": split at the NUL characters.
-cli::TOptionTexts ReadOptionPairs(std::string_view pairs) {
-  cli::TOptionTexts options;
+// "\0name\0value\0name\0value\0": split at the NUL characters, each pair
+// handed to `each` as views into the text.
+template <class Each>
+void ForEachPair(std::string_view pairs, Each each) {
   std::size_t at = 1;
   while (at < pairs.size()) {
     const std::size_t nameEnd = pairs.find('\0', at);
@@ -106,16 +108,19 @@ cli::TOptionTexts ReadOptionPairs(std::string_view pairs) {
         nameEnd == std::string_view::npos ? nameEnd : pairs.find('\0', nameEnd + 1);
     if (valueEnd == std::string_view::npos)
       throw cli::UsageError("the request's last member is cut short");
-    options.insert_or_assign(std::string(pairs.substr(at, nameEnd - at)),
-                             std::string(pairs.substr(nameEnd + 1, valueEnd - nameEnd - 1)));
+    each(pairs.substr(at, nameEnd - at), pairs.substr(nameEnd + 1, valueEnd - nameEnd - 1));
     at = valueEnd + 1;
   }
-  return options;
 }
 
 cli::TOptionTexts ReadOptions(std::string_view requestJson) {
-  if (requestJson.starts_with('\0'))
-    return ReadOptionPairs(requestJson);
+  if (requestJson.starts_with('\0')) {
+    cli::TOptionTexts options;
+    ForEachPair(requestJson, [&](std::string_view name, std::string_view value) {
+      options.insert_or_assign(std::string(name), std::string(value));
+    });
+    return options;
+  }
   TOptionReader reader;
   const bool parsed = nlohmann::json::sax_parse(requestJson, &reader);
   if (!parsed || reader.NotObject)
@@ -125,43 +130,76 @@ cli::TOptionTexts ReadOptions(std::string_view requestJson) {
   return std::move(reader.Options);
 }
 
-// The name of camera `number`'s rate field, CamRateEdit1 to CamRateEdit16.
-std::string_view RateFieldName(std::size_t number) {
-  static const std::array<std::string, calc::kMaxCameras> names = [] {
-    std::array<std::string, calc::kMaxCameras> made;
-    for (std::size_t i = 0; i < made.size(); ++i)
-      made[i] = "CamRateEdit" + std::to_string(i + 1);
-    return made;
-  }();
-  return names.at(number - 1);
+// The request read as the command line reads its options. The pairs the
+// page passes on every press are read in place, without a copy of their
+// texts; JSON, and pairs that name an unknown option, go through the
+// options' map, which names the same fault as the command line.
+cli::TRequest ReadRequestViews(std::string_view request) {
+  if (!request.starts_with('\0'))
+    return cli::ReadRequest(ReadOptions(request));
+  cli::TOptionViews views;
+  bool known = true;
+  ForEachPair(request, [&](std::string_view name, std::string_view value) {
+    const std::optional<std::size_t> place = cli::RequestOptionPlace(name);
+    if (place)
+      views[*place] = value;
+    known = known && place;
+  });
+  return known ? cli::ReadRequest(views) : cli::ReadRequest(ReadOptions(request));
 }
 
-// The window's controls in the order its Calculate writes them: the answer's
-// fields and labels, then each camera's rate field.
+// The names of FieldNames: each question's fields and labels, then the rate
+// fields of all the cameras.
+constexpr std::size_t kRecordTimeFields = 4;
+constexpr std::size_t kDiskSizeFields = 3;
+constexpr std::size_t kCameras = calc::kMaxCameras;
+template <std::size_t fields>
+constexpr std::array<std::string_view, fields + kCameras>
+WithRateFields(std::array<std::string_view, fields> first) {
+  constexpr std::array<std::string_view, kCameras> rateFields{
+      "CamRateEdit1",  "CamRateEdit2",  "CamRateEdit3",  "CamRateEdit4",
+      "CamRateEdit5",  "CamRateEdit6",  "CamRateEdit7",  "CamRateEdit8",
+      "CamRateEdit9",  "CamRateEdit10", "CamRateEdit11", "CamRateEdit12",
+      "CamRateEdit13", "CamRateEdit14", "CamRateEdit15", "CamRateEdit16"};
+  std::array<std::string_view, fields + kCameras> names{};
+  std::copy(first.begin(), first.end(), names.begin());
+  std::copy(rateFields.begin(), rateFields.end(), names.begin() + fields);
+  return names;
+}
+constexpr auto kRecordTimeNames =
+    WithRateFields<kRecordTimeFields>({"Edit_Day", "Edit_Hr", "ALabel5", "ALabel7"});
+constexpr auto kDiskSizeNames = WithRateFields<kDiskSizeFields>({"Edit_HDD", "ALabel7", "ALabel5"});
+
+// The window's controls in the order its Calculate writes them (FieldNames).
 void AddFields(calc::TCalcTarget target, calc::TCalculation &calculation,
                TCalculateAnswer &answer) {
   calc::TStorageResult &storage = calculation.Storage;
+  const std::span<const std::string_view> names =
+      FieldNames(target, static_cast<int>(calculation.CameraRateTexts.size()));
   auto &fields = answer.Fields;
-  fields.reserve(4 + calculation.CameraRateTexts.size());
+  fields.reserve(names.size());
+  auto name = names.begin();
+  const auto add = [&](std::string &text) { fields.emplace_back(*name++, std::move(text)); };
   if (target == calc::ctRecordTime) {
-    fields.emplace_back("Edit_Day", std::move(storage.DaysText));
-    fields.emplace_back("Edit_Hr", std::move(storage.HoursText));
-    fields.emplace_back("ALabel5", std::move(storage.DiskLabel));
-    fields.emplace_back("ALabel7", std::move(storage.HoursLabel));
+    add(storage.DaysText);
+    add(storage.HoursText);
+    add(storage.DiskLabel);
+    add(storage.HoursLabel);
   } else {
-    fields.emplace_back("Edit_HDD", std::move(storage.DiskText));
-    fields.emplace_back("ALabel7", std::move(storage.HoursLabel));
-    fields.emplace_back("ALabel5", std::move(storage.DiskLabel));
+    add(storage.DiskText);
+    add(storage.HoursLabel);
+    add(storage.DiskLabel);
   }
-  for (std::size_t i = 0; i < calculation.CameraRateTexts.size(); ++i)
-    fields.emplace_back(RateFieldName(i + 1), std::move(calculation.CameraRateTexts[i]));
+  for (std::string &text : calculation.CameraRateTexts)
+    add(text);
+  answer.Target = target;
 }
 
 // The request read, with the separator the texts are made with: the page
 // always names the browser's; without one the texts are the command line's
 // JSON texts.
 std::pair<cli::TRequest, calc::DecimalSeparator> ReadPageRequest(std::string_view requestJson) {
-  cli::TRequest request = cli::ReadRequest(ReadOptions(requestJson));
+  cli::TRequest request = ReadRequestViews(requestJson);
   const calc::DecimalSeparator separator = request.Separator.value_or(calc::DecimalSeparator('.'));
   return {std::move(request), separator};
 }
@@ -260,6 +298,14 @@ std::string Lists() {
   lists["no-selection"] = plan::kNoSelectionText;
   lists["defaults"] = Defaults();
   return Dump(lists);
+}
+
+std::span<const std::string_view> FieldNames(calc::TCalcTarget target, int cameras) {
+  const std::size_t rateFields =
+      static_cast<std::size_t>(std::clamp(cameras, 0, calc::kMaxCameras));
+  if (target == calc::ctRecordTime)
+    return std::span(kRecordTimeNames).first(kRecordTimeFields + rateFields);
+  return std::span(kDiskSizeNames).first(kDiskSizeFields + rateFields);
 }
 
 cli::TOptionTexts RequestOptions(std::string_view requestJson) { return ReadOptions(requestJson); }

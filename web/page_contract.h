@@ -4,6 +4,7 @@
 // out itself, so the page, the command line and the window cannot drift
 // apart. web/CONTRACT.md describes them for the page's side.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,10 +23,17 @@ struct TCalculateAnswer {
   // "request": the request broke the command line's option rules.
   std::string_view ErrorKind;
   std::string Error;
-  // Control name and text, in the order the window writes them; the camera
-  // rate fields (CamRateEdit1...) last.
+  // The question answered, and each control's name (FieldNames) and text,
+  // in the order the window writes them; the camera rate fields
+  // (CamRateEdit1...) last.
+  calc::TCalcTarget Target = calc::ctRecordTime;
   std::vector<std::pair<std::string_view, std::string>> Fields;
 };
+
+// The controls the window's Calculate writes for the question with
+// `cameras` cameras in use, in its order: the answer's fields and labels,
+// then each camera's rate field.
+std::span<const std::string_view> FieldNames(calc::TCalcTarget target, int cameras);
 
 // request: one JSON object whose members are the command line's options
 // without dashes ("firmware", "cameras", "disk", ...), each a string read as

@@ -171,6 +171,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "give --disk=GB for the record time or --days=DAYS for the disk size"},
         FailureCase{"UnknownOption", R"({"disk":"10","colour":"red"})", "request",
                     "unknown option --colour='red'"},
+        // The pairs are read in place; their faults are named as the command
+        // line names them: the first unknown option by name.
+        FailureCase{"PairsWithUnknownOptions",
+                    "\0disk\0"
+                    "10\0zoom\0"
+                    "2\0colour\0"
+                    "red\0"sv,
+                    "request", "unknown option --colour='red'"},
+        FailureCase{
+            "PairsWithMoreModesThanCameras",
+            "\0disk\0"
+            "10\0cameras\0"
+            "2\0modes\0"
+            "NORMAL,DOUBLE,NORMAL\0"sv,
+            "request",
+            "invalid value 'NORMAL,DOUBLE,NORMAL' for --modes: 3 modes for 2 cameras in use"},
+        FailureCase{"PairsWithAnUnknownMode",
+                    "\0disk\0"
+                    "10\0cameras\0"
+                    "2\0modes\0"
+                    "NORMAL,TWICE\0"sv,
+                    "request",
+                    "invalid value 'NORMAL,TWICE' for --modes: mode 'TWICE' of camera 2: expected "
+                    "NORMAL, DOUBLE, INTERLEAVED or EXCLUSIVE"},
         FailureCase{"NoQuestion", R"({})", "request",
                     "give --disk=GB for the record time or --days=DAYS for the disk size"}),
     [](const testing::TestParamInfo<FailureCase> &info) { return info.param.Name; });
