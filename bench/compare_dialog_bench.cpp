@@ -26,9 +26,9 @@
 #include "bench/bench_settings.h"
 #include "calc/float_environment.h"
 #include "plan/compare.h"
-#include "ui/plan/compare_chart.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/plan/compare_chart.h"
 
 namespace {
 
@@ -112,8 +112,8 @@ void BM_OpenCompareDialog(benchmark::State &state) {
 // The chart of the four cameras' comparison with the need of 30 days, laid
 // out and painted at about its size in the dialog.
 void BM_PaintCompareChart(benchmark::State &state) {
-  const plan::TComparison comparison = plan::Compare(
-      bench::MixedCameras(4, calc::ctRecordTime), '.', {plan::TNeedKind::AtLeastTime, 30, 0, 0});
+  const plan::TComparison comparison = plan::Compare(bench::MixedCameras(4, calc::ctRecordTime),
+                                                     '.', {plan::TNeedKind::AtLeastTime, 30, 0, 0});
   QImage image(940, 260, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter painter(&image);
