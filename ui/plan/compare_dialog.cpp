@@ -187,6 +187,11 @@ TCompareDialog::TCompareDialog(QWidget *parent, const calc::TRecordSettings &set
   question->setText(Text(comparison_.Question) + QStringLiteral(" – ") +
                     Text(comparison_.ComparedText));
   table_->setFocus(); // the first control the keyboard reaches when it opens
+  // On the first cell, as the focus would put it, but before the dialog is
+  // laid out: its images per second are shown from the start.
+  if (table_->rowCount() > 0)
+    table_->selectionModel()->setCurrentIndex(table_->model()->index(0, 0),
+                                              QItemSelectionModel::NoUpdate);
 }
 
 void TCompareDialog::Recompare() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include <QPainter>
 #include <QStyle>
@@ -81,30 +82,41 @@ void TCompareCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
   }
 }
 
-// Measured once a column: the answers differ only in their digits, which
-// take the same width in a desktop's fonts, so the longest answer (in bold
-// where it is the best) and the longest error are the widest texts.
+// The view's own sizing asks the delegate for every cell's size; here it is
+// asked for the longest texts alone. The answers differ only in their
+// digits, which take the same width in a desktop's fonts, so the longest
+// answers (in bold where they are the best) and the longest errors are the
+// widest.
 void FitCompareColumns(QTableWidget *table, const plan::TComparison &comparison) {
-  QFont boldFont = table->font();
-  boldFont.setBold(true);
-  const QFontMetrics plain(table->font()), bold(boldFont);
-  const int margin = 2 * TextMargin(table) + (table->showGrid() ? 1 : 0);
+  QStyleOptionViewItem option;
+  option.initFrom(table);
+  option.widget = table;
+  option.font = table->font();
+  option.fontMetrics = table->fontMetrics();
+  const QAbstractItemDelegate *delegate = table->itemDelegate();
+  const int grid = table->showGrid() ? 1 : 0;
   for (int column = 0; column < table->columnCount(); ++column) {
-    // The longest text of each kind: answer or error, plain or bold.
-    std::array<const QTableWidgetItem *, 4> longest{};
+    // The rows of the longest texts of each kind: answer or error, plain or
+    // bold.
+    std::array<std::vector<int>, 4> longest;
+    std::array<qsizetype, 4> length{};
     for (int row = 0; row < table->rowCount(); ++row) {
       const plan::TCompareCell &cell =
           comparison.Rows[static_cast<std::size_t>(row)].Cells[static_cast<std::size_t>(column)];
-      const QTableWidgetItem *&mostSoFar = longest[(cell.Failed ? 2 : 0) + (cell.Best ? 1 : 0)];
-      const QTableWidgetItem *item = table->item(row, column);
-      if (!mostSoFar || item->text().size() > mostSoFar->text().size())
-        mostSoFar = item;
+      const std::size_t kind = (cell.Failed ? 2 : 0) + (cell.Best ? 1 : 0);
+      const qsizetype size = table->item(row, column)->text().size();
+      if (size > length[kind])
+        longest[kind].clear();
+      if (size >= length[kind]) {
+        length[kind] = size;
+        longest[kind].push_back(row);
+      }
     }
     int width = table->horizontalHeader()->sectionSizeHint(column);
-    for (std::size_t kind = 0; kind < longest.size(); ++kind)
-      if (longest[kind])
-        width = std::max(width, (kind % 2 ? bold : plain).horizontalAdvance(longest[kind]->text()) +
-                                    margin);
+    for (const std::vector<int> &rows : longest)
+      for (int row : rows)
+        width = std::max(
+            width, delegate->sizeHint(option, table->model()->index(row, column)).width() + grid);
     table->setColumnWidth(column, width);
   }
 }
