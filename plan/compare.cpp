@@ -85,8 +85,10 @@ ShownAnswerTenthsOf(calc::TCalcTarget target, const calc::TStorageResult &storag
 
 // The worst end of the margin against the need, on the answer and margin
 // as their texts show them (nothing when they do not read as numbers).
-bool MeetsNeedShown(calc::TCalcTarget target, std::optional<std::int64_t> answer,
-                    std::optional<std::int64_t> margin, const TNeed &need) {
+[[gnu::always_inline]] inline bool MeetsNeedShown(calc::TCalcTarget target,
+                                                  std::optional<std::int64_t> answer,
+                                                  std::optional<std::int64_t> margin,
+                                                  const TNeed &need) {
   if (!answer || !margin)
     return false;
   if (need.Kind == TNeedKind::AtLeastTime && target == calc::ctRecordTime)
