@@ -7,7 +7,10 @@
 // EXCLUSIVE: 60 rows). Wall time per opening, and the process's CPU time
 // over the same span as "cpu_ms". Runs on the platform the environment names
 // (offscreen by default; QT_QPA_PLATFORM=xcb under an X server). The goal is
-// the comparison within twice the About dialog.
+// the comparison within twice the About dialog. The first opening (fonts'
+// glyphs drawn for the first time, the comparison dialog's code paged in) is
+// reported apart as "first_ms". The comparison's chart, on a tab of its own,
+// is timed apart too: painted at the dialog's size as its tab paints it.
 
 #include <benchmark/benchmark.h>
 
@@ -16,11 +19,16 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
+#include <QPainter>
 #include <QWindow>
 
+#include "bench/bench_settings.h"
 #include "calc/float_environment.h"
+#include "plan/compare.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/plan/compare_chart.h"
 
 namespace {
 
@@ -73,7 +81,8 @@ private:
 TBenchApplication *Application = nullptr;
 TCalculator *Window = nullptr;
 
-void Open(benchmark::State &state, QAction *item) {
+// `firstMs` holds the first opening's wall time once there was one.
+void Open(benchmark::State &state, QAction *item, double &firstMs) {
   double cpu = 0;
   for (auto _ : state) {
     Application->Start();
@@ -83,20 +92,42 @@ void Open(benchmark::State &state, QAction *item) {
       break;
     }
     state.SetIterationTime(Application->WallSeconds());
+    if (firstMs < 0)
+      firstMs = Application->WallSeconds() * 1e3;
     cpu += Application->CpuSecondsTaken();
     QApplication::processEvents();
   }
   state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["first_ms"] = firstMs;
 }
 
-void BM_OpenAboutDialog(benchmark::State &state) { Open(state, Window->About1); }
+double AboutFirstMs = -1, CompareFirstMs = -1;
 
-void BM_OpenCompareDialog(benchmark::State &state) { Open(state, Window->CompareSettings1); }
+void BM_OpenAboutDialog(benchmark::State &state) { Open(state, Window->About1, AboutFirstMs); }
+
+void BM_OpenCompareDialog(benchmark::State &state) {
+  Open(state, Window->CompareSettings1, CompareFirstMs);
+}
+
+// The chart of the four cameras' comparison with the need of 30 days, laid
+// out and painted at about its size in the dialog.
+void BM_PaintCompareChart(benchmark::State &state) {
+  const plan::TComparison comparison = plan::Compare(bench::MixedCameras(4, calc::ctRecordTime),
+                                                     '.', {plan::TNeedKind::AtLeastTime, 30, 0, 0});
+  QImage image(940, 260, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::lightGray);
+    const TChartLayout layout = LayoutCompareChart(comparison, QRectF(image.rect()), QFont());
+    PaintCompareChart(painter, layout, Qt::black, Qt::white);
+  }
+}
 
 } // namespace
 
 BENCHMARK(BM_OpenAboutDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCompareDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintCompareChart)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -14,23 +14,31 @@ namespace {
 // A shown number in tenths: digits, then the separator and one digit. The
 // answers' hours and margins have at most one decimal and their days and
 // gigabytes none; any other text (a sign, "> 30000000", an exponent) is no
-// number a user could check against the need.
-std::optional<std::int64_t> ShownTenths(std::string_view text, calc::DecimalSeparator separator) {
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+// number a user could check against the need. Three of these per cell: one
+// pass over the text, no more.
+[[gnu::always_inline]] inline std::optional<std::int64_t> ShownTenths(std::string_view text,
+                                                                      std::string_view mark) {
   constexpr std::size_t kMostDigits = 15; // far below the int64 range in tenths
-  std::int64_t whole = 0;
+  const std::size_t size = text.size();
+  if (size == 0 || size > kMostDigits + mark.size() + 1)
+    return std::nullopt;
+  // Unsigned, so that a longer run of digits wraps harmlessly before it is
+  // refused below.
+  std::uint64_t whole = 0;
   std::size_t at = 0;
-  for (; at < text.size() && at <= kMostDigits && isDigit(text[at]); ++at)
-    whole = whole * 10 + (text[at] - '0');
+  for (unsigned digit; at < size && (digit = static_cast<unsigned char>(text[at]) - '0') <= 9; ++at)
+    whole = whole * 10 + digit;
   if (at == 0 || at > kMostDigits)
     return std::nullopt;
-  if (at == text.size())
-    return whole * 10;
-  const std::string_view rest = text.substr(at);
-  const std::string_view mark = separator.Utf8();
-  if (rest.size() != mark.size() + 1 || !rest.starts_with(mark) || !isDigit(rest.back()))
+  if (at == size)
+    return static_cast<std::int64_t>(whole * 10);
+  const unsigned last = static_cast<unsigned char>(text[size - 1]) - '0';
+  if (size - at != mark.size() + 1 || last > 9)
     return std::nullopt;
-  return whole * 10 + (rest.back() - '0');
+  for (const char byte : mark) // one to four bytes
+    if (text[at++] != byte)
+      return std::nullopt;
+  return static_cast<std::int64_t>(whole * 10 + last);
 }
 
 std::string RateText(std::uint32_t low, std::uint32_t high) {
@@ -59,10 +67,28 @@ void SetPair(calc::TRecordSettings &settings, bool alarmPair, std::uint32_t rate
   (alarmPair ? settings.AlarmRecordQuality : settings.NormalRecordQuality) = quality;
 }
 
+// The answer its texts show, in tenths (see ShownAnswerTenths); inlined in
+// each cell's filling, as ShownTenths is.
+[[gnu::always_inline]] inline std::optional<std::int64_t>
+ShownAnswerTenthsOf(calc::TCalcTarget target, const calc::TStorageResult &storage,
+                    std::string_view mark) {
+  if (target == calc::ctRecordTime) {
+    const auto days = ShownTenths(storage.DaysText, mark);
+    const auto hours = ShownTenths(storage.HoursText, mark);
+    if (!days || !hours)
+      return std::nullopt;
+    // Days show no decimal, so their tenths are whole days times ten.
+    return *days * 24 + *hours;
+  }
+  return ShownTenths(storage.DiskText, mark);
+}
+
 // The worst end of the margin against the need, on the answer and margin
 // as their texts show them (nothing when they do not read as numbers).
-bool MeetsNeedShown(calc::TCalcTarget target, std::optional<std::int64_t> answer,
-                    std::optional<std::int64_t> margin, const TNeed &need) {
+[[gnu::always_inline]] inline bool MeetsNeedShown(calc::TCalcTarget target,
+                                                  std::optional<std::int64_t> answer,
+                                                  std::optional<std::int64_t> margin,
+                                                  const TNeed &need) {
   if (!answer || !margin)
     return false;
   if (need.Kind == TNeedKind::AtLeastTime && target == calc::ctRecordTime)
@@ -85,9 +111,9 @@ void FillCell(TCompareCell &cell, const calc::TRecordSettings &settings,
     return;
   }
   cell.Answer = AnswerText(settings.Target, cell.Storage);
-  cell.ShownTenths = ShownAnswerTenths(settings.Target, cell.Storage, separator);
+  cell.ShownTenths = ShownAnswerTenthsOf(settings.Target, cell.Storage, separator.Utf8());
   cell.MeetsNeed = MeetsNeedShown(settings.Target, cell.ShownTenths,
-                                  ShownTenths(cell.Storage.MarginText, separator), need);
+                                  ShownTenths(cell.Storage.MarginText, separator.Utf8()), need);
 }
 
 // Rates 1 to the standard's top, neighbours that the rate plan holds to the
@@ -141,21 +167,13 @@ calc::TRecordSettings WithPair(calc::TRecordSettings settings, bool alarmPair, s
 std::optional<std::int64_t> ShownAnswerTenths(calc::TCalcTarget target,
                                               const calc::TStorageResult &storage,
                                               calc::DecimalSeparator separator) {
-  if (target == calc::ctRecordTime) {
-    const auto days = ShownTenths(storage.DaysText, separator);
-    const auto hours = ShownTenths(storage.HoursText, separator);
-    if (!days || !hours)
-      return std::nullopt;
-    // Days show no decimal, so their tenths are whole days times ten.
-    return *days * 24 + *hours;
-  }
-  return ShownTenths(storage.DiskText, separator);
+  return ShownAnswerTenthsOf(target, storage, separator.Utf8());
 }
 
 bool MeetsNeed(calc::TCalcTarget target, const calc::TStorageResult &storage, const TNeed &need,
                calc::DecimalSeparator separator) {
   return MeetsNeedShown(target, ShownAnswerTenths(target, storage, separator),
-                        ShownTenths(storage.MarginText, separator), need);
+                        ShownTenths(storage.MarginText, separator.Utf8()), need);
 }
 
 TComparison Compare(const calc::TRecordSettings &settings, calc::DecimalSeparator separator,

@@ -28,6 +28,11 @@ struct TNeed {
 
 // One rate and quality: the answer as the window shows it, or the error.
 struct TCompareCell {
+  // Made by hand, so that making a row does not first clear every byte of
+  // its cells (as a defaulted constructor would for TCompareRow()); each
+  // member has its own initial value.
+  TCompareCell() {} // NOLINT(modernize-use-equals-default)
+
   bool Failed = false;
   std::string Error;                        // the message box's text when Failed
   std::string Answer;                       // AnswerText of the storage texts
@@ -44,6 +49,8 @@ struct TCompareCell {
 // The record rates one row stands for: one rate, or a range of rates that
 // give the same answer because a cap holds the recorder to Rate.
 struct TCompareRow {
+  TCompareRow() {} // NOLINT(modernize-use-equals-default): as TCompareCell's
+
   std::uint32_t LowRate = 0;
   std::uint32_t HighRate = 0;
   std::uint32_t Rate = 0;            // the rate the row is calculated with and names as best

@@ -1,5 +1,6 @@
 #include "plan/plan.h"
 
+#include <cstring>
 #include <span>
 
 #include "calc/number_text.h"
@@ -51,18 +52,28 @@ std::string QuestionText(const calc::TRecordSettings &settings,
 }
 
 std::string AnswerText(calc::TCalcTarget target, const calc::TStorageResult &storage) {
-  // Built in one buffer: a comparison makes one of these per cell.
-  std::string text;
-  if (target == calc::ctRecordTime) {
-    constexpr std::string_view kDays = " Day(s) ";
-    text.reserve(storage.DaysText.size() + kDays.size() + storage.HoursText.size() + 1 +
-                 storage.HoursLabel.size());
-    text.append(storage.DaysText).append(kDays).append(storage.HoursText);
-    text.append(1, ' ').append(storage.HoursLabel);
-  } else {
-    text.reserve(storage.DiskText.size() + 1 + storage.DiskLabel.size());
-    text.append(storage.DiskText).append(1, ' ').append(storage.DiskLabel);
+  // A comparison makes one of these per cell: one allocation, made blank,
+  // the texts copied in between the blanks.
+  const bool recordTime = target == calc::ctRecordTime;
+  const std::string &number = recordTime ? storage.DaysText : storage.DiskText;
+  constexpr std::string_view kDays = " Day(s) ";
+  const std::string_view unit = recordTime ? kDays : std::string_view(" ");
+  const std::string_view hours = recordTime ? std::string_view(storage.HoursText) : "";
+  const std::string &label = recordTime ? storage.HoursLabel : storage.DiskLabel;
+  std::string text(number.size() + unit.size() + hours.size() + (recordTime ? 1 : 0) + label.size(),
+                   ' ');
+  char *at = text.data();
+  const auto put = [&at](std::string_view part) {
+    std::memcpy(at, part.data(), part.size());
+    at += part.size();
+  };
+  put(number);
+  put(unit);
+  if (recordTime) {
+    put(hours);
+    ++at; // the blank before the label
   }
+  put(label);
   return text;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -132,6 +133,68 @@ private slots:
         "Highest rate that meets the need: Best 18 IPS, High 26 IPS, Standard 30 IPS, "
         "Basic 30 IPS"));
     QVERIFY(data->html().contains("<strong>32 Day(s) 3.6 Hr(s) [+/- 38.6 Hr(s)] *</strong>"));
+  }
+
+  // Every text fits: each column is at least as wide as the view's own
+  // sizing to the contents would make it (the best in bold, with the need
+  // ticked), and the rates' heading holds its longest label in bold, as the
+  // current row's heading shows it. One camera: 1 to 29 IPS and 30–60 IPS.
+  void everyTextFitsItsColumnAndHeading() {
+    TypeIntoField(window->Edit_HDD, "2000");
+    QStringList tooNarrow;
+    int rows = 0;
+    WithDialog(window.get(), "Ctrl+M", [&](QWidget *modal) {
+      ClickThroughWindow(modal->findChild<QWidget *>("NeedBox"));
+      auto *table = modal->findChild<QTableWidget *>("CompareTable");
+      rows = table->rowCount();
+      const QAbstractItemView *view = table; // its own sizing
+      for (int column = 0; column < table->columnCount(); ++column)
+        if (table->columnWidth(column) < view->sizeHintForColumn(column))
+          tooNarrow << QStringLiteral("column %1: %2 < %3")
+                           .arg(column)
+                           .arg(table->columnWidth(column))
+                           .arg(view->sizeHintForColumn(column));
+      QFont bold = table->verticalHeader()->font();
+      bold.setBold(true);
+      for (int row = 0; row < table->rowCount(); ++row) {
+        const QString label = table->verticalHeaderItem(row)->text();
+        if (QFontMetrics(bold).horizontalAdvance(label) >= table->verticalHeader()->width())
+          tooNarrow << label;
+      }
+      PressKeys(modal, "Escape");
+    });
+    QCOMPARE(rows, 30);
+    QVERIFY2(tooNarrow.isEmpty(), qPrintable(tooNarrow.join(", ")));
+  }
+
+  // On a dark palette the cells' texts are drawn in its light text colour
+  // on its dark base.
+  void cellsTakeTheDarkPalette() {
+    QImage cells;
+    QRect cell;
+    WithDialog(window.get(), "Ctrl+M", [&](QWidget *modal) {
+      QPalette dark = modal->palette();
+      dark.setColor(QPalette::Base, QColor(30, 30, 30));
+      dark.setColor(QPalette::Text, QColor(240, 240, 240));
+      dark.setColor(QPalette::Window, QColor(50, 50, 50));
+      dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+      modal->setPalette(dark);
+      auto *table = modal->findChild<QTableWidget *>("CompareTable");
+      cell = table->visualRect(table->model()->index(1, 1)); // neither chosen nor focused
+      cells = table->viewport()->grab().toImage();
+      PressKeys(modal, "Escape");
+    });
+    QVERIFY(!cells.isNull() && cell.isValid());
+    const qreal ratio = cells.devicePixelRatio();
+    int light = 0, dark = 0;
+    for (int y = int(cell.top() * ratio); y < int(cell.bottom() * ratio); ++y)
+      for (int x = int(cell.left() * ratio); x < int(cell.right() * ratio); ++x) {
+        const int grey = qGray(cells.pixel(x, y));
+        light += grey > 200;
+        dark += grey < 60;
+      }
+    QVERIFY2(light > 20, qPrintable(QString::number(light)));  // the text
+    QVERIFY2(dark > light, qPrintable(QString::number(dark))); // the base around it
   }
 
   // Calculate fails first: its box, no comparison.

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include "calc/settings.h"
 #include "plan/setting_texts.h"
@@ -60,6 +62,47 @@ void PaintMark(QPainter &painter, int mark, QPointF at, qreal r) {
     painter.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
     painter.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
   }
+}
+
+// A line through the points as its segments: the raster engine draws
+// segments, dashed or not, straight into its rasteriser, where a polyline
+// is dashed and stroked as a path.
+void DrawSegments(QPainter &painter, const std::vector<QPointF> &points) {
+  if (points.size() < 2)
+    return;
+  std::vector<QLineF> segments;
+  segments.reserve(points.size() - 1);
+  for (std::size_t i = 1; i < points.size(); ++i)
+    segments.emplace_back(points[i - 1], points[i]);
+  painter.drawLines(segments.data(), static_cast<int>(segments.size()));
+}
+
+// The marks of one line at every point: on a screen one mark drawn once and
+// copied, on a page (PDF, printer) as shapes, so that they stay sharp.
+void PaintMarks(QPainter &painter, int mark, const std::vector<QPointF> &points, qreal r,
+                const QPen &pen) {
+  const QPaintEngine *engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || points.size() < 2) {
+    painter.setPen(pen);
+    for (const QPointF &point : points)
+      PaintMark(painter, mark, point, r);
+    return;
+  }
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  const qreal half = std::ceil(r + pen.widthF());
+  QPixmap stamp(QSize(int(2 * half * ratio), int(2 * half * ratio)));
+  stamp.setDevicePixelRatio(ratio);
+  stamp.fill(Qt::transparent);
+  {
+    QPainter stampPainter(&stamp);
+    stampPainter.setRenderHint(QPainter::Antialiasing);
+    stampPainter.setPen(pen);
+    PaintMark(stampPainter, mark, QPointF(half, half), r);
+  }
+  for (const QPointF &point : points)
+    painter.drawPixmap(QPointF(std::round((point.x() - half) * ratio) / ratio,
+                               std::round((point.y() - half) * ratio) / ratio),
+                       stamp);
 }
 
 } // namespace
@@ -153,11 +196,8 @@ void PaintCompareChart(QPainter &painter, const TChartLayout &layout, const QCol
     const QColor colour = QColor::fromRgb(kColours[i % kColours.size()]);
     painter.setPen(QPen(colour, 2, chartLine.Dash));
     painter.setBrush(Qt::NoBrush);
-    if (chartLine.Points.size() > 1)
-      painter.drawPolyline(chartLine.Points.data(), static_cast<int>(chartLine.Points.size()));
-    painter.setPen(QPen(colour, 1.5));
-    for (const QPointF &point : chartLine.Points)
-      PaintMark(painter, chartLine.Mark, point, mark);
+    DrawSegments(painter, chartLine.Points);
+    PaintMarks(painter, chartLine.Mark, chartLine.Points, mark, QPen(colour, 1.5));
     // The legend: the line's dash, its mark and the quality.
     const qreal y = layout.Legend.top() + line * (static_cast<qreal>(i) + 0.5);
     const QPointF from(layout.Legend.left(), y), to(layout.Legend.left() + line * 2, y);

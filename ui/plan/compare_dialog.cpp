@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +25,7 @@
 #include "ui/handler_guard.h"
 #include "ui/plan/compare_chart.h"
 #include "ui/plan/compare_page.h"
+#include "ui/plan/compare_table.h"
 
 namespace {
 
@@ -110,7 +112,15 @@ TCompareDialog::TCompareDialog(QWidget *parent, const calc::TRecordSettings &set
   needRow->addStretch();
   layout->addLayout(needRow);
 
-  table_ = new QTableWidget(this);
+  // The table and the chart on tabs of their own: the chart is laid out
+  // and painted only when the user turns to it.
+  auto *tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("CompareTabs"));
+  tabs->setAccessibleName(QStringLiteral("Table or chart"));
+  table_ = new QTableWidget(tabs);
+  table_->setVerticalHeader(new TLabelHeader(Qt::Vertical, table_));
+  table_->setHorizontalHeader(new TLabelHeader(Qt::Horizontal, table_));
+  table_->setItemDelegate(new TCompareCellDelegate(table_));
   table_->setObjectName(QStringLiteral("CompareTable"));
   table_->setAccessibleName(QStringLiteral("Answers by rate and quality"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,7 +128,8 @@ TCompareDialog::TCompareDialog(QWidget *parent, const calc::TRecordSettings &set
   table_->setSelectionBehavior(QAbstractItemView::SelectItems);
   table_->setTabKeyNavigation(false);
   table_->setMinimumSize(640, 260);
-  layout->addWidget(table_, 1);
+  tabs->addTab(table_, QStringLiteral("&Table"));
+  layout->addWidget(tabs, 1);
 
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("CompareSummary"));
@@ -129,8 +140,8 @@ TCompareDialog::TCompareDialog(QWidget *parent, const calc::TRecordSettings &set
   cameras_->setWordWrap(true);
   layout->addWidget(cameras_);
 
-  chart_ = new TCompareChartView(this);
-  layout->addWidget(chart_, 1);
+  chart_ = new TCompareChartView(tabs);
+  tabs->addTab(chart_, QStringLiteral("C&hart"));
 
   auto *buttons = new QDialogButtonBox(this);
   use_ = buttons->addButton(QStringLiteral("&Use These Settings"), QDialogButtonBox::AcceptRole);
@@ -176,6 +187,11 @@ TCompareDialog::TCompareDialog(QWidget *parent, const calc::TRecordSettings &set
   question->setText(Text(comparison_.Question) + QStringLiteral(" – ") +
                     Text(comparison_.ComparedText));
   table_->setFocus(); // the first control the keyboard reaches when it opens
+  // On the first cell, as the focus would put it, but before the dialog is
+  // laid out: its images per second are shown from the start.
+  if (table_->rowCount() > 0)
+    table_->selectionModel()->setCurrentIndex(table_->model()->index(0, 0),
+                                              QItemSelectionModel::NoUpdate);
 }
 
 void TCompareDialog::Recompare() {
@@ -216,7 +232,7 @@ void TCompareDialog::Recompare() {
     }
   }
   table_->setVerticalHeaderLabels(rates);
-  table_->resizeColumnsToContents();
+  FitCompareColumns(table_, comparison_);
   if (row >= 0 && column >= 0)
     table_->setCurrentCell(row, column);
   summary_->setText(Text(comparison_.Summary));
