@@ -33,6 +33,40 @@ step_end() {
   step_name=""
 }
 
+# A step that mostly waits (the end-to-end journeys wait for the program
+# far more than they compute) runs in the background beside the next build,
+# which keeps both cores busy. Its output goes to a log, shown once it has
+# ended and waited for; if it failed, the command fails there. Its time is
+# in the table with the word "beside".
+background_pid=""
+background_name=""
+background_log=""
+background_started=0
+in_background() { # name, log, command...
+  background_name=$1
+  background_log=$2
+  shift 2
+  echo "test: ---- $background_name (in the background, beside the next steps)"
+  background_started=$SECONDS
+  # A process group of its own, so that a failure elsewhere ends all of it.
+  setsid -w "$@" >"$background_log" 2>&1 &
+  background_pid=$!
+}
+wait_for_background() {
+  local status=0
+  wait "$background_pid" || status=$?
+  background_pid=""
+  local took=$((SECONDS - background_started))
+  cat "$background_log"
+  if [ "$status" -ne 0 ]; then
+    echo "test: $background_name failed (exit status $status; its log: $background_log)" >&2
+    exit 1
+  fi
+  echo "test: $background_name took $took s (beside the other steps)"
+  step_times+=("$(printf '%6d s  %s (beside)' "$took" "$background_name")")
+}
+trap 'if [ -n "$background_pid" ]; then kill -- "-$background_pid" 2>/dev/null || true; fi' EXIT
+
 step "setup: the Debian packages"
 ./scripts/setup.sh first
 # The packages of the later steps (compilers for every architecture, arm64's
@@ -79,9 +113,12 @@ ctest --preset o2 -j "$jobs" --no-tests=error -LE e2e
 # session), driven by real input and read back through the accessibility
 # bus. Each journey starts a private desktop of its own (display server,
 # window manager, buses), so two run at a time: they spend most of their
-# time waiting for the program, not computing.
-step "-O2: end-to-end journeys"
-ctest --preset o2 -j "$jobs" --no-tests=error -L e2e
+# time waiting for the program, not computing, so they run beside the
+# sanitized build.
+step_end
+mkdir -p build/o2
+in_background "-O2: end-to-end journeys" build/o2/e2e.log \
+  ctest --preset o2 -j "$jobs" --no-tests=error -L e2e
 # --- end of end to end ------------------------------------------------------
 
 # Same inputs, same texts at both optimisation levels.
@@ -107,10 +144,14 @@ echo "test: -O0 and -O2 texts identical ($(wc -l < build/o2/calc_dump.txt) lines
 step "sanitizers: build"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
+step_end
+wait_for_background
 step "sanitizers: calculation and window tests"
 ctest --preset sanitize -j "$jobs" --no-tests=error -LE 'e2e|packaging'
-step "sanitizers: end-to-end journeys"
-ctest --preset sanitize -j "$jobs" --no-tests=error -L e2e
+# The sanitized journeys beside the integer model's build and tests.
+step_end
+in_background "sanitizers: end-to-end journeys" build/sanitize/e2e.log \
+  ctest --preset sanitize -j "$jobs" --no-tests=error -L e2e
 # ---- sanitizers (end) -------------------------------------------------------
 
 # ---- arm64 (begin) ----------------------------------------------------------
@@ -132,6 +173,8 @@ cmake --build --preset soft -j "$jobs"
 ctest --preset soft -j "$jobs" --no-tests=error
 build/soft/tests/calc_dump > build/soft/calc_dump.txt
 same_texts "integer model on x86-64" build/soft/calc_dump.txt
+step_end
+wait_for_background
 
 step "setup: the later steps' packages (installed meanwhile)"
 wait_for_later_setup

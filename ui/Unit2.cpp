@@ -13,8 +13,8 @@
 TForm2 *Form2 = nullptr;
 
 namespace {
-constexpr int kClientWidth = 264;
-constexpr int kClientHeight = 100;
+constexpr int kAboutClientWidth = 264;
+constexpr int kAboutClientHeight = 100;
 } // namespace
 
 TForm2::TForm2(QWidget *parent) : QDialog(parent) {
@@ -23,7 +23,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
   // A dialog border: fixed size, a close box, no minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(kClientWidth, kClientHeight);
+  setFixedSize(kAboutClientWidth, kAboutClientHeight);
 }
 
 void TForm2::ShowModalOver(const QWidget *owner) {
