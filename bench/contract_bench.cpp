@@ -30,14 +30,18 @@ std::string Request(int cameras, bool recordTime) {
          (recordTime ? R"("disk":"4321"})" : R"("days":"32","hours":"7"})");
 }
 
-void BM_Calculate(benchmark::State &state, int cameras, bool recordTime) {
-  const std::string request = Request(cameras, recordTime);
+// One Calculate of the request, in whichever form it comes.
+void TimeCalculate(benchmark::State &state, const std::string &request) {
   if (!web::Calculate(request).Ok)
     state.SkipWithError("the benchmark's request failed");
   for (auto _ : state) {
     web::TCalculateAnswer answer = web::Calculate(request);
     benchmark::DoNotOptimize(answer);
   }
+}
+
+void BM_Calculate(benchmark::State &state, int cameras, bool recordTime) {
+  TimeCalculate(state, Request(cameras, recordTime));
 }
 
 // The same request as the page passes it: NUL, then each member's name and
@@ -51,13 +55,7 @@ std::string Pairs(int cameras, bool recordTime) {
 }
 
 void BM_CalculatePairs(benchmark::State &state, int cameras, bool recordTime) {
-  const std::string request = Pairs(cameras, recordTime);
-  if (!web::Calculate(request).Ok)
-    state.SkipWithError("the benchmark's request failed");
-  for (auto _ : state) {
-    web::TCalculateAnswer answer = web::Calculate(request);
-    benchmark::DoNotOptimize(answer);
-  }
+  TimeCalculate(state, Pairs(cameras, recordTime));
 }
 
 void BM_Plan(benchmark::State &state, int cameras, bool recordTime) {

@@ -56,6 +56,8 @@ std::optional<int> FindChoice(const calc::TSetting &setting, std::string_view te
 
 template <const calc::TSetting &setting, class Enum>
 void ReadList(const TOptionViews &options, Enum &into) {
+  // Not Place(): clang does not take a consteval call on a template
+  // argument's member here.
   constexpr std::size_t place = *RequestOptionPlace(setting.Option);
   if (const std::optional<std::string_view> &text = options[place]) {
     const std::optional<int> found = FindChoice(setting, *text);
